@@ -8,6 +8,14 @@ engine::GameObject& Element(engine::GameObject& parent, const std::string& name,
   return o;
 }
 
+engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name) {
+  engine::GameObject& o = parent.engine().CreateObject(name, &parent);
+  o.AddComponent<engine::RectTransform>().Stretch();
+  return o;
+}
+
+void AddDim(engine::GameObject& parent) { Stretched(parent, "Dim").AddComponent<engine::Image>("ui.dim"); }
+
 engine::Image& AddImage(engine::GameObject& parent, const std::string& name, const std::string& sprite, const Place& place) {
   engine::Image& img = Element(parent, name, place).AddComponent<engine::Image>(sprite);
   img.raycastTarget = false;

@@ -18,6 +18,10 @@ struct Place {
 };
 
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const Place& place);
+// An element covering its parent.
+engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name);
+// A full-screen dim that takes every tap, so nothing behind a pop-up can be pressed.
+void AddDim(engine::GameObject& parent);
 engine::Image& AddImage(engine::GameObject& parent, const std::string& name, const std::string& sprite, const Place& place);
 // A full-screen image behind everything else on its canvas.
 engine::Image& AddBackdrop(engine::GameObject& canvas, const std::string& name, const std::string& sprite);
