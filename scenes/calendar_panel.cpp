@@ -72,8 +72,8 @@ void AddDayCard(GameObject& board, RewardTimer& timer, const engine::Ref<RewardT
 }
 
 void AddCongratulations(GameObject& panel, RewardTimer& timer) {
+  // No dim: the calendar stays usable (and closable) while the card shows.
   GameObject& congrats = Stretched(panel, "congratesPanel");
-  AddDim(congrats);
   engine::Image& card = AddImage(congrats, "Card", "ui.panel.plain", {{0.5f, 0.5f}, {760, 560}, {0, 40}});
   card.sliced = true;
   GameObject& c = card.gameObject();
