@@ -8,7 +8,6 @@
 #include <string>
 
 #include "menus/reward_timer.h"
-#include "platform/engine/particles.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/canvas.h"
 #include "scenes/ui_builder.h"
@@ -84,19 +83,6 @@ void AddCongratulations(GameObject& panel, RewardTimer& timer) {
   congrats.SetActive(false);
 }
 
-void AddBurst(GameObject& panel, RewardTimer& timer) {
-  GameObject& burst = Element(panel, "claimParticle", {{0.5f, 0.5f}, {10, 10}, {0, 40}});
-  auto& particles = burst.AddComponent<engine::ParticleSystem>();
-  particles.sprite = "fx.coin";
-  particles.burst = 36;
-  particles.startSpeed = 7;
-  particles.gravity = 9;
-  particles.startSize = 0.4f;
-  particles.lifetime = 1.4f;
-  particles.sortingOrder = kOrderAbove + 5;  // over the calendar
-  timer.claimParticle = engine::Ref<engine::ParticleSystem>(particles);
-}
-
 void AddPanel(GameObject& host, RewardTimer& timer, const engine::Ref<RewardTimer>& ref) {
   GameObject& panel = Stretched(host, "rewardPanel");
   AddDim(panel);
@@ -113,7 +99,9 @@ void AddPanel(GameObject& host, RewardTimer& timer, const engine::Ref<RewardTime
     if (RewardTimer* t = ref.Get()) t->back();
   });
   AddCongratulations(panel, timer);
-  AddBurst(panel, timer);
+  engine::ParticleSystem& burst = AddCoinBurst(panel, "claimParticle", {0, 40});
+  burst.sortingOrder = kOrderAbove + 5;  // over the calendar
+  timer.claimParticle = engine::Ref<engine::ParticleSystem>(burst);
   timer.rewardPanel = engine::ObjectRef(panel);
   panel.SetActive(false);
 }

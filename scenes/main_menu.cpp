@@ -178,15 +178,7 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);
   AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF));
 
-  GameObject& burst = Element(popUp, "_Coinsparticle", {{0.5f, 0.5f}, {10, 10}, centre});
-  auto& particles = burst.AddComponent<engine::ParticleSystem>();
-  particles.sprite = "fx.coin";
-  particles.burst = 30;
-  particles.startSpeed = 6;
-  particles.gravity = 9;
-  particles.startSize = 0.4f;
-  particles.lifetime = 1.4f;
-  screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(particles);
+  screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(AddCoinBurst(popUp, "_Coinsparticle", centre));
   screen.WheelPopUp = engine::ObjectRef(popUp);
   popUp.SetActive(false);
 }

@@ -43,6 +43,17 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
   return b;
 }
 
+engine::ParticleSystem& AddCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 position) {
+  auto& particles = Element(parent, name, {{0.5f, 0.5f}, {10, 10}, position}).AddComponent<engine::ParticleSystem>();
+  particles.sprite = "fx.coin";
+  particles.burst = 30;
+  particles.startSpeed = 6;
+  particles.gravity = 9;
+  particles.startSize = 0.4f;
+  particles.lifetime = 1.4f;
+  return particles;
+}
+
 engine::Image& AddBar(engine::GameObject& parent, const std::string& name, const std::string& fillName, const Place& place) {
   engine::Image& frame = AddImage(parent, name, "ui.progress.frame", place);
   frame.sliced = true;
