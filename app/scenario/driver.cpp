@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <numbers>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -28,8 +29,12 @@ Driver::Driver(std::string file, std::vector<Command> commands, RunOptions optio
 Driver::~Driver() = default;
 
 void Driver::StartRun() {
+  // The device's clock goes on across a restart, as a phone's does when an app is reopened.
+  std::optional<engine::DeviceClock> clock;
+  if (run_) clock = run_->engine().clock();
   run_.reset();  // one run at a time: the old one ends before the new one starts
   run_ = std::make_unique<GameRun>(options_);
+  if (clock) E().clock() = *clock;
   logMark_ = 0;
   soundMark_ = 0;
 }
