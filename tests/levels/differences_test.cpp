@@ -2,10 +2,13 @@
 // scenes: the keys written at the start and by the fourth step button, the ads at the start,
 // where the tool buttons leave to, when the scissors start their sway, the cream's fade
 // times, the peeler's rearm when the next squeeze took its collider, and the pointing hand.
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/engine/animator.h"
+#include "platform/ui/rect_transform.h"
 #include "shell/store.h"
 #include "tests/level1/level1_fixture.h"
 
@@ -30,12 +33,14 @@ struct LevelCase {
   bool scissorsSwayInFlight;
   float dot1Fade, dot2Fade;
   bool tipRearmedWithoutCollider;
+  const char* backdrop;
+  const char* companions[2];
 };
 
 const LevelCase kLevels[] = {
-    {"Level1", 1, 1, 0, 2, 1, {"ShowInterstitialAd"}, -200, false, 1.6f, 1.6f, true},
-    {"Level2", 2, 2, 1, 3, 2, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, true, 1.6f, 3, false},
-    {"Level3", 3, 3, 2, 3, 0, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, false, 3, 1.6f, true},
+    {"Level1", 1, 1, 0, 2, 1, {"ShowInterstitialAd"}, -200, false, 1.6f, 1.6f, true, "bg.salon", {"companion1", "companion2"}},
+    {"Level2", 2, 2, 1, 3, 2, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, true, 1.6f, 3, false, "bg.salon2", {"companion3", "companion4"}},
+    {"Level3", 3, 3, 2, 3, 0, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, false, 3, 1.6f, true, "bg.salon3", {"companion5", "companion6"}},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -47,6 +52,16 @@ class LevelTest : public level1_test::Level1Fixture, public ::testing::WithParam
   static bool HasBox(GameObject& o) { return o.GetComponent<engine::BoxCollider>() != nullptr; }
   engine::Animator& Sway(const engine::ObjectRef& tool) { return *Of(tool).GetComponent<engine::Animator>(); }
 };
+
+TEST_P(LevelTest, HasItsOwnCharacterSalonAndFriends) {
+  const LevelCase& c = GetParam();
+  EXPECT_EQ(Obj("Body").GetComponent<engine::SpriteRenderer>()->sprite, art::kit::CharacterName(c.level - 1, "body"));
+  EXPECT_EQ(Of(C().BG).GetComponent<engine::Image>()->sprite, c.backdrop);
+  EXPECT_EQ(Of(C().Character2).GetComponent<engine::SpriteRenderer>()->sprite, c.companions[0]);
+  EXPECT_EQ(Of(C().Character3).GetComponent<engine::SpriteRenderer>()->sprite, c.companions[1]);
+  for (const char* sprite : {c.backdrop, c.companions[0], c.companions[1]})
+    EXPECT_NE(e.sprites().Find(sprite), nullptr) << sprite << " is drawn by the art kit";
+}
 
 TEST_P(LevelTest, WritesItsKeysAtTheStartAndAtTheFourthStep) {
   const LevelCase& c = GetParam();
@@ -120,6 +135,28 @@ TEST_P(LevelTest, GrabbingAToolPutsThePointingHandAway) {
   ASSERT_TRUE(Of(C().Handindication).ActiveSelf());
   Drag(Centre(Obj("PeepTool")), Centre(Obj("PeepTool")) + Vec2{-0.5f, 0.5f});
   EXPECT_FALSE(Of(C().Handindication).ActiveSelf());
+}
+
+// The lit marks are children of their circle, which grows to 1.1 while its step runs.
+TEST_P(LevelTest, LitSubStepMarksSitOnTheirSlotsAtEveryCircleScale) {
+  Run(kIntro);
+  const engine::ObjectRef* circles[] = {&C().Circle1, &C().Circle2, &C().Circle3, &C().Circle4};
+  for (float scale : {1.0f, 1.1f}) {
+    for (size_t c = 0; c < std::size(circles); ++c) {
+      GameObject& circle = Of(*circles[c]);
+      circle.transform.localScale = {scale, scale, 1};
+      for (size_t m = 0; m < circle.ChildCount(); ++m) circle.Child(m)->SetActive(true);
+      e.Frame(kStep);
+      const std::string n = std::to_string(c + 1);
+      for (size_t m = 0; m < circle.ChildCount(); ++m) {
+        const auto* lit = circle.Child(m)->GetComponent<engine::RectTransform>();
+        const auto* slot = Obj("Circle" + n + "Marks").Child(m)->GetComponent<engine::RectTransform>();
+        const Vec3 d = lit->WorldCenter() - slot->WorldCenter();
+        EXPECT_LT(std::hypot(d.x, d.y), 1e-4f) << "Circle" << n << " mark " << m << " at scale " << scale;
+        EXPECT_NEAR(lit->WorldSize().x, slot->WorldSize().x, 1e-4f) << "Circle" << n << " mark " << m;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTest, ::testing::ValuesIn(kLevels),
