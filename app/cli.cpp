@@ -11,6 +11,7 @@
 #include "app/media.h"
 #include "app/paths.h"
 #include "app/window_runner.h"
+#include "platform/device/network_monitor.h"
 
 namespace app {
 
@@ -33,6 +34,9 @@ RunOptions MakeRunOptions(const CommandLine& cl) {
   o.seed = cl.seed.value_or(cl.headless ? 1u : std::random_device{}());
   o.clock = cl.clock;
   o.startScene = cl.scene;
+  // Headless runs are repeatable: online unless told otherwise.
+  const std::string network = cl.network.empty() ? (cl.headless ? "online" : "auto") : cl.network;
+  o.network = std::make_shared<device::NetworkMonitor>(device::ParseNetworkMode(network).value_or(device::NetworkMode::Online));
   return o;
 }
 }  // namespace
@@ -55,6 +59,9 @@ int Main(int argc, char** argv) {
   cli.add_option("--sound-sheet", cl.soundSheet, "write every sound clip as WAV to DIR and quit");
   cli.add_option("--ads", cl.ads, "sandbox: the sandbox ad network; off: ads switched off")
       ->check(CLI::IsMember({"sandbox", "off"}));
+  cli.add_option("--network", cl.network,
+                 "auto: the desktop's network state (default in a window); online (default headless) or offline: forced")
+      ->check(CLI::IsMember({"auto", "online", "offline"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

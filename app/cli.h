@@ -18,6 +18,7 @@ struct CommandLine {
   int width = 0, height = 0;  // --size; 0 = the mode's default
   std::string artSheet, soundSheet;
   std::string ads = "sandbox";
+  std::string network;  // auto, online, offline; empty: auto in a window, online headless
 };
 
 int Main(int argc, char** argv);

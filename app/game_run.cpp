@@ -6,6 +6,18 @@
 
 namespace app {
 
+namespace {
+// The run starts in the monitor's state; every frame first hears what changed since.
+void ConnectNetwork(engine::Engine& e, const std::shared_ptr<device::NetworkMonitor>& network) {
+  if (!network) return;
+  e.SetOnline(network->Online());
+  e.OnPlatformEvents([&e, network] {
+    const bool online = network->Pump();
+    if (online != e.Online()) e.SetOnline(online);
+  });
+}
+}  // namespace
+
 GameRun::GameRun(const RunOptions& options) : options_(options) {
   engine::EngineOptions eo;
   eo.seed = options.seed;
@@ -19,6 +31,7 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
   if (options.urlOpener) e.SetUrlOpener(options.urlOpener());
   if (options.clock && !e.clock().Set(*options.clock))
     throw std::runtime_error("bad clock \"" + *options.clock + "\": use \"YYYY-MM-DD HH:MM:SS\"");
+  ConnectNetwork(e, options.network);
   RegisterGame(e);
   if (options.extraScenes) options.extraScenes(e);
   e.OnSceneLoaded([&e](const std::string&) { e.prefs().Checkpoint(); });

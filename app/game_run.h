@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/network_monitor.h"
 #include "platform/engine/engine.h"
 
 namespace app {
@@ -19,6 +20,9 @@ struct RunOptions {
   uint32_t seed = 1;
   std::optional<std::string> clock;  // local "YYYY-MM-DD HH:MM:SS"
   std::string startScene;            // empty: build index 0
+  // The device's network reachability, shared by every run of one process (a restart keeps
+  // a forced state). Forced online unless the command line asks for the desktop's.
+  std::shared_ptr<device::NetworkMonitor> network = std::make_shared<device::NetworkMonitor>(device::NetworkMode::Online);
   // Makes the sound output of a run; empty gives the recording null backend.
   std::function<std::unique_ptr<engine::AudioBackend>(engine::Log&)> audio;
   // Makes the run's link opener; empty logs links and opens nothing (headless runs).

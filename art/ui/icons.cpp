@@ -315,6 +315,25 @@ void Retry(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// A wireless sign struck through.
+void Offline(cairo_t* cr) {
+  Grouped(cr, [&] {
+    for (double r : {0.16, 0.3, 0.44}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, 0.28, r, M_PI * 1.25, M_PI * 1.75);
+      StrokeUnit(cr, 0.1);
+    }
+    CirclePath(cr, 0, 0.28, 0.07);
+    cairo_fill(cr);
+    cairo_move_to(cr, -0.36, -0.34);
+    cairo_line_to(cr, 0.36, 0.38);
+    Knock(cr, true, 0.24);
+    cairo_move_to(cr, -0.36, -0.34);
+    cairo_line_to(cr, 0.36, 0.38);
+    StrokeUnit(cr, 0.1);
+  });
+}
+
 void Draw(cairo_t* cr, Icon icon) {
   switch (icon) {
     case Icon::kPlay: return Play(cr);
@@ -343,6 +362,7 @@ void Draw(cairo_t* cr, Icon icon) {
     case Icon::kStar: return Star(cr);
     case Icon::kHeart: return Heart(cr);
     case Icon::kRetry: return Retry(cr);
+    case Icon::kOffline: return Offline(cr);
   }
 }
 

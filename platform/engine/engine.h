@@ -127,6 +127,9 @@ class Engine {
   bool Online() const { return online_; }
   void SetOnline(bool online);
   void OnConnectivity(ObjectId owner, std::function<void(bool)> fn);
+  // Platform event sources (the network monitor, ...), pumped first in every frame, before
+  // the frame's time is taken, so that what they change (the time scale) holds for it.
+  void OnPlatformEvents(std::function<void()> pump) { platformPumps_.push_back(std::move(pump)); }
 
   // Drawing: the hook gets a draw list when a frame is wanted (every frame, or on request).
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
@@ -217,6 +220,7 @@ class Engine {
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;
+  std::vector<std::function<void()>> platformPumps_;
   std::function<void(const DrawList&)> renderHook_;
   bool renderEveryFrame_ = false;
   bool frameRequested_ = false;
