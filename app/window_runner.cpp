@@ -6,6 +6,8 @@
 
 #include "art/sounds/sounds.h"
 #include "platform/audio/sdl_audio_backend.h"
+#include "platform/device/gallery.h"
+#include "platform/render/frame_reader.h"
 #include "platform/render/renderer.h"
 
 namespace app {
@@ -51,6 +53,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
   e.log().Info("renderer: " + renderer->DriverName());
   renderer->Prewarm(e.sprites(), e.sprites().Names(), 0);
   e.SetRenderHook([&](const engine::DrawList& list) { renderer->Draw(list, e.sprites()); }, true);
+  e.SetFrameReader(render::GameAreaReader(*renderer));
   auto last = Clock::now();
   const long frames = cl.frames.value_or(-1);
   for (long n = 0; !e.QuitRequested() && (frames < 0 || n < frames); ++n) {
@@ -58,6 +61,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     renderer->Pump(ev);
     if (ev.quit) break;
     Feed(e.input(), ev);
+    for (const auto& path : ev.dropped) device::Gallery::Of(e).Drop(e, path);
     const auto now = Clock::now();
     const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
     last = now;
@@ -65,6 +69,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     std::this_thread::sleep_until(now + kFramePeriod);
   }
   e.SetRenderHook({}, false);
+  e.SetFrameReader({});
   renderer.reset();
   run.reset();
   return 0;

@@ -7,6 +7,7 @@
 #include "makeover/level/level1_script.h"
 #include "makeover/zones/general_collider_script.h"
 #include "scenes/level1_parts.h"
+#include "scenes/photo_parts.h"
 #include "scenes/settings_panel.h"
 #include "wardrobe/wardrobe.h"
 
@@ -201,6 +202,7 @@ void BuildLevel1(engine::Engine& e) {
   level::BuildTools(b);
   level::BuildHud(b);
   level::BuildWardrobe(b);
+  AddLevelCamera(*b.hud, controller);
   // Check stays unbound: shown on the blush panel, the forward button would let a returning
   // player skip the brush and leave its pointers on the cheeks for the rest of the level.
   wardrobe::BindButtons(controller);
