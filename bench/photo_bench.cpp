@@ -2,7 +2,9 @@
 // on 100 and 1000 pictures of 1080 x 1920, and paging one by one. Frames are drawn
 // offscreen at 1080 x 1920 as a phone would draw them; each figure stands beside a raw
 // baseline of the same run (a frame with nothing going on, one raw libpng decode).
-// Run: bench_photo [work folder] (default: a folder in the temp directory).
+// Run: bench_photo_bench [work folder [shots folder]] (default: a folder in the temp
+// directory); with a shots folder it also writes the full grid there as grid.png.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,6 +100,20 @@ T* Find(engine::Engine& e, const std::string& name) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
+// Each measurement in a process of its own, so one's heap does not count in the next.
+template <class Fn>
+void Apart(Fn fn) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    fn();
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+}
+
 // Captures during "Level1" and returns the path of the stored picture.
 std::string Capture(const fs::path& dir) {
   Bench b(dir, "Level1");
@@ -109,12 +125,15 @@ std::string Capture(const fs::path& dir) {
   const std::vector<double> during = b.FramesUntil([&] { return b.Logged("info: Look"); });
   const double median = Median(idle);
   std::printf("capture stall at 1080x1920: median idle frame %.2f ms, longest frame during the capture %.2f ms "
-              "(%.2fx the median; goal <= 2x) over %zu frames\n",
-              median, Longest(during), Longest(during) / median, during.size());
+              "(%.2fx the median; goal <= 2x; frame %ld of %zu)\n",
+              median, Longest(during), Longest(during) / median,
+              static_cast<long>(std::max_element(during.begin(), during.end()) - during.begin()), during.size());
   // Raw baseline: what saving on the frame loop would cost, the encode and store in one go.
   std::vector<uint8_t> rgb;
   int w = 0, h = 0;
+  const auto read = Clock::now();
   render::GameAreaReader(*b.target)(rgb, w, h);
+  std::printf("  reading the frame back on the frame loop: %.1f ms\n", Ms(Clock::now() - read));
   const auto t0 = Clock::now();
   std::vector<uint8_t> png;
   std::string error;
@@ -137,10 +156,16 @@ void FillAlbum(const std::string& first, int count) {
   }
 }
 
-void Album(const fs::path& dir, const std::string& first, int count, double rawDecode) {
+void OpenAlbum(const fs::path& dir, const std::string& first, bool warm, double rawDecode, const std::string& shots);
+
+void Album(const fs::path& dir, const std::string& first, int count, double rawDecode, const std::string& shots) {
   FillAlbum(first, count);
-  for (const bool warm : {false, true}) {
-    if (!warm) fs::remove_all(dir / "cache");
+  fs::remove_all(dir / "cache");
+  for (const bool warm : {false, true}) Apart([&] { OpenAlbum(dir, first, warm, rawDecode, shots); });
+}
+
+void OpenAlbum(const fs::path& dir, const std::string& first, bool warm, double rawDecode, const std::string& shots) {
+  {
     Bench b(dir, "MainMenu");
     b.Frames(120);
     const std::vector<double> idle = b.Frames(60);
@@ -164,15 +189,20 @@ void Album(const fs::path& dir, const std::string& first, int count, double rawD
     if (!panel || !grid || !one) return;
     panel->OpenAlbum();
     b.Frames(30);
-    const double before = MemoryMb("VmRSS:");
+    const double before = MemoryMb("VmHWM:");
     const auto t0 = Clock::now();
     panel->SwitchMode();  // to the grid
     const std::vector<double> opening = b.FramesUntil([&] { return grid->CellsLoading() == 0; });
     const double open = Ms(Clock::now() - t0);
     std::printf("grid of %zu photos, %s cache: first screen filled in %.0f ms (goal < 1000), longest frame %.1f ms, "
-                "memory %.0f MB (was %.0f MB; goal < 200 MB for the album); %.1fx one raw decode (%.1f ms)\n",
-                grid->files.size(), warm ? "warm" : "cold", open, Longest(opening), MemoryMb("VmRSS:"), before,
+                "peak memory %.0f MB (the menu alone %.0f MB; goal < 200 MB); %.1fx one raw decode (%.1f ms)\n",
+                grid->files.size(), warm ? "warm" : "cold", open, Longest(opening), MemoryMb("VmHWM:"), before,
                 open / rawDecode, rawDecode);
+    if (!shots.empty() && warm) {
+      std::string ignored;
+      fs::create_directories(shots);
+      b.target->SavePng((fs::path(shots) / "grid.png").string(), &ignored);
+    }
     std::vector<double> paging;
     for (int i = 0; i < 10; ++i) {
       grid->NextPage();
@@ -181,7 +211,7 @@ void Album(const fs::path& dir, const std::string& first, int count, double rawD
     }
     std::printf("  grid paging, 10 pages: longest frame %.1f ms, median %.2f ms (idle median %.2f ms)\n",
                 Longest(paging), Median(paging), Median(idle));
-    if (!warm) continue;
+    if (!warm) return;
     panel->SwitchMode();  // one by one
     b.Frames(30);
     std::vector<double> turning;
@@ -208,15 +238,19 @@ double RawDecode(const std::string& path) {
 int main(int argc, char** argv) {
   const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / ("glowup-photo-bench-" + std::to_string(getpid()));
   fs::remove_all(dir);
-  const std::string first = Capture(dir);
+  Apart([&] { Capture(dir); });
+  std::string first;
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(dir / "Pictures" / "Glowup", ec)) first = f.path().string();
   if (first.empty()) {
-    std::fprintf(stderr, "bench_photo: the capture stored nothing\n");
+    std::fprintf(stderr, "bench_photo_bench: the capture stored nothing\n");
     return 1;
   }
   const double raw = RawDecode(first);
   std::printf("raw libpng decode of one 1080x1920 photo: %.1f ms\n", raw);
-  Album(dir, first, 100, raw);
-  Album(dir, first, 1000, raw);
+  const std::string shots = argc > 2 ? argv[2] : "";
+  Apart([&] { Album(dir, first, 100, raw, shots); });
+  Apart([&] { Album(dir, first, 1000, raw, ""); });
   if (argc <= 1) fs::remove_all(dir);
   return 0;
 }

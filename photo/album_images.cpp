@@ -165,9 +165,10 @@ void AlbumImages::PreviousPage() {
 }
 
 int AlbumImages::CellsLoading() const {
+  const int perPage = std::max(1, columns * rows);
   int n = 0;
-  for (const Cell& c : cells_)
-    if (c.requested && !c.thumbnail.Showing()) ++n;
+  for (size_t i = static_cast<size_t>(page_ * perPage); i < cells_.size() && i < static_cast<size_t>((page_ + 1) * perPage); ++i)
+    if (!cells_[i].thumbnail.Showing()) ++n;
   return n;
 }
 

@@ -43,7 +43,7 @@ class AlbumImages : public engine::Behaviour {
   void PreviousPage();
   int Page() const { return page_; }
   int Pages() const;
-  // Grid cells waiting for their thumbnail.
+  // Cells of the page shown still waiting for their thumbnail.
   int CellsLoading() const;
 
  private:

@@ -117,14 +117,19 @@ void Gallery::LoadThumbnail(engine::Engine& e, engine::ObjectId owner, const std
 void Gallery::PickImage(engine::Engine& e, const std::string& mime, const std::string& title, Picked done) {
   Answer(waiting_, std::nullopt);  // a new pick replaces one still open
   waiting_ = std::make_shared<Picked>(std::move(done));
+  auto answer = [slot = std::weak_ptr<Picked>(waiting_)](std::optional<std::string> path) {
+    Answer(slot.lock(), std::move(path));
+  };
+  if (systemPicker_) {
+    systemPicker_(mime, title, std::move(answer));
+    return;
+  }
   if (!picker_ || !e.Resolve(pickerOwner_)) {
     e.log().Error("gallery: no picker for " + mime + (title.empty() ? "" : " (" + title + ")"));
     Answer(waiting_, std::nullopt);
     return;
   }
-  picker_([slot = std::weak_ptr<Picked>(waiting_)](std::optional<std::string> path) {
-    Answer(slot.lock(), std::move(path));
-  });
+  picker_(std::move(answer));
 }
 
 void Gallery::SetPicker(engine::ObjectId owner, Picker picker) {

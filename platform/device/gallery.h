@@ -30,6 +30,8 @@ class Gallery {
   using Picked = std::function<void(std::optional<std::string> path)>;
   // Shows a picker and answers once through the callback it is given.
   using Picker = std::function<void(Picked answer)>;
+  // The desktop's own chooser, when the run has one.
+  using SystemPicker = std::function<void(const std::string& mime, const std::string& title, Picked answer)>;
 
   // The desktop's folders; a run with its own data folder sets others.
   Gallery();
@@ -56,8 +58,10 @@ class Gallery {
   void LoadThumbnail(engine::Engine& e, engine::ObjectId owner, const std::string& path, int width, int height,
                      Loaded done);
 
-  // Asks the registered picker (or answers "nothing" with a log line when there is none).
+  // Asks the desktop's chooser when there is one, else the in-game picker a scene
+  // registered; with neither, answers "nothing" with a log line.
   void PickImage(engine::Engine& e, const std::string& mime, const std::string& title, Picked done);
+  void SetSystemPicker(SystemPicker picker) { systemPicker_ = std::move(picker); }
   void SetPicker(engine::ObjectId owner, Picker picker);
   // Where a dropped file goes when no pick is waiting.
   void SetDropTarget(engine::ObjectId owner, Picked target);
@@ -70,6 +74,7 @@ class Gallery {
   std::string picturesDir_;
   std::string cacheDir_;
   std::string lastCapturePath_;
+  SystemPicker systemPicker_;
   engine::ObjectId pickerOwner_;
   Picker picker_;
   engine::ObjectId dropOwner_;

@@ -3,21 +3,22 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
+
+#include "platform/render/png.h"
 
 namespace device {
 
 namespace {
 namespace fs = std::filesystem;
 
-engine::Picture FromRgb(const std::vector<uint8_t>& rgb, int width, int height) {
-  engine::Picture p;
-  p.width = width;
-  p.height = height;
-  p.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (size_t i = 0; i < p.pixels.size(); ++i)
-    p.pixels[i] = 0xFF000000u | uint32_t{rgb[3 * i]} << 16 | uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
-  return p;
+// Pictures show on white where they are see-through.
+uint32_t OverWhite(uint32_t argb) {
+  const uint32_t a = argb >> 24;
+  if (a == 0xFF) return argb;
+  auto mix = [a](uint32_t c) { return (c * a + 0xFF * (0xFF - a) + 127) / 0xFF; };
+  return 0xFF000000u | mix((argb >> 16) & 0xFF) << 16 | mix((argb >> 8) & 0xFF) << 8 | mix(argb & 0xFF);
 }
 
 std::vector<uint8_t> ToRgb(const engine::Picture& p) {
@@ -62,15 +63,19 @@ bool LoadPicture(const std::string& path, int maxSide, engine::Picture& out, std
     png_image_free(&image);
     return false;
   }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+  // Straight into the picture's own pixels: B, G, R, A bytes are 0xAARRGGBB words.
+  static_assert(std::endian::native == std::endian::little);
+  image.format = PNG_FORMAT_BGRA;
+  engine::Picture full;
+  full.width = static_cast<int>(image.width);
+  full.height = static_cast<int>(image.height);
+  full.pixels.resize(static_cast<size_t>(pixels));
+  if (!png_image_finish_read(&image, nullptr, full.pixels.data(), 0, nullptr)) {
     error = path + " is damaged (" + image.message + ")";
     png_image_free(&image);
     return false;
   }
-  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
-  engine::Picture full = FromRgb(rgb, w, h);
+  for (uint32_t& px : full.pixels) px = OverWhite(px);
   out = maxSide > 0 ? FitInside(full, maxSide, maxSide) : std::move(full);
   return true;
 }
@@ -106,27 +111,7 @@ engine::Picture FitInside(const engine::Picture& in, int width, int height) {
 }
 
 bool EncodePng(const std::vector<uint8_t>& rgb, int width, int height, std::vector<uint8_t>& png, std::string& error) {
-  if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
-    error = "the picture is empty or its size does not match its pixels";
-    return false;
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), width * 3, nullptr)) {
-    error = std::string("cannot encode the picture: ") + image.message;
-    return false;
-  }
-  png.resize(size);
-  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), width * 3, nullptr)) {
-    error = std::string("cannot encode the picture: ") + image.message;
-    return false;
-  }
-  png.resize(size);
-  return true;
+  return render::EncodePngRgb(rgb, width, height, png, error);
 }
 
 bool EncodePng(const engine::Picture& picture, std::vector<uint8_t>& png, std::string& error) {

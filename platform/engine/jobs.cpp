@@ -1,5 +1,8 @@
 #include "platform/engine/jobs.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/engine/engine.h"
@@ -8,6 +11,7 @@ namespace engine {
 
 namespace {
 constexpr int kMostThreads = 4;
+constexpr int kWorkerNice = 10;
 }
 
 Jobs::Jobs(int threads)
@@ -34,6 +38,10 @@ void Jobs::Run(ObjectId owner, Work work) {
 }
 
 void Jobs::Worker(std::stop_token stop) {
+#ifdef __linux__
+  // Background work yields to the frame loop: a nicer priority for this thread alone.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+#endif
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
     if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) return;

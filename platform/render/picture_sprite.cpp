@@ -17,7 +17,8 @@ engine::SpriteDef PictureSprite(std::string name, std::shared_ptr<const engine::
     cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, picture->width,
                                                              picture->height, picture->width * 4);
     cairo_set_source_surface(cr, s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    // Bilinear: a photo is drawn near its own size, and the box filter costs a frame.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint(cr);
     cairo_surface_destroy(s);
   };

@@ -91,3 +91,26 @@ TEST_F(PickTest, ADroppedFileAnswersTheOpenPickOrShowsByItself) {
 
 }  // namespace
 }  // namespace photo_test
+
+namespace photo_test {
+namespace {
+
+TEST_F(PickTest, TheDesktopsChooserComesBeforeTheInGamePicker) {
+  AddPicker();
+  std::string asked;
+  device::Gallery::Picked system;
+  device::Gallery::Of(E()).SetSystemPicker([&](const std::string& mime, const std::string&, device::Gallery::Picked a) {
+    asked = mime;
+    system = std::move(a);
+  });
+  shot->GetFromGaller();
+  EXPECT_EQ(asked, "image/*");
+  EXPECT_FALSE(answer);  // the in-game picker stays closed
+  ASSERT_TRUE(system);
+  system(good);
+  Frames(2);
+  EXPECT_TRUE(shown->gameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace photo_test
