@@ -18,6 +18,7 @@ struct CommandLine {
   int width = 0, height = 0;  // --size; 0 = the mode's default
   std::string artSheet, soundSheet;
   std::string ads = "sandbox";
+  std::optional<bool> fullscreen;  // --fullscreen / --windowed; empty: as last time
 };
 
 int Main(int argc, char** argv);

@@ -14,6 +14,9 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
   e.log().SetStderr(options.logToStderr);
   if (!options.logPath.empty() && !e.log().OpenFile(options.logPath))
     e.log().Error("cannot open the log file " + options.logPath);
+  // Each run starts with what a bug report needs first.
+  e.log().Info(std::string("glowup ") + GLOWUP_VERSION + " started; save " + options.dataDir +
+               (options.logPath.empty() ? "" : "; log " + options.logPath));
   e.SetPrefs(OpenPrefs(options.dataDir, e.log()));
   if (options.audio) e.SetAudio(options.audio(e.log()));
   if (options.clock && !e.clock().Set(*options.clock))

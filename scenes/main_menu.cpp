@@ -119,7 +119,9 @@ void BuildCarousel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mia
 
 void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
-  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON));
+  // Escape on the bare main screen asks whether to leave, as this button does.
+  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON)).shortcut =
+      engine::kBackKey;
   engine::Image& counter = AddImage(canvas, "CoinCounter", "ui.coin.counter", {{0, 1}, {320, 96}, {390, -96}});
   counter.sliced = true;
   AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {104, 104}, {0, 0}});
@@ -149,8 +151,10 @@ void BuildExitPanel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mi
   card.sliced = true;
   AddText(card.gameObject(), "Title", "Leaving already?", 64, {{0.5f, 1}, {760, 120}, {0, -80}}).color = kWhite;
   AddText(card.gameObject(), "Question", "Do you want to close the game?", 46, {{0.5f, 0.5f}, {760, 120}, {0, 30}});
-  AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, Bind(ref, &MianScreen::GameExit2));
-  AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, Bind(ref, &MianScreen::EXitOFF));
+  AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, Bind(ref, &MianScreen::GameExit2))
+      .shortcut = engine::kConfirmKey;
+  AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, Bind(ref, &MianScreen::EXitOFF))
+      .shortcut = engine::kBackKey;
   screen.ExitPanel = engine::ObjectRef(panel);
   panel.SetActive(false);
 }
@@ -187,7 +191,8 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
                                             Bind(ref, &MianScreen::Show_Add));
   watch.gameObject().AddComponent<menus::InteractableLook>();
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);
-  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF));
+  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF))
+      .shortcut = engine::kBackKey;
 
   GameObject& burst = Element(popUp, "_Coinsparticle", {{0.5f, 0.5f}, {10, 10}, centre});
   auto& particles = burst.AddComponent<engine::ParticleSystem>();
@@ -264,6 +269,7 @@ void BuildNameStep(GameObject& bg, menus::countrySelection& profile, const engin
   engine::Button& next = AddButton(c, "nextBtn", "ui.btn.next", {{0.5f, 0}, {190, 200}, {150, 150}},
                                    Bind(ref, &menus::countrySelection::nextBtnClick));
   next.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
+  next.shortcut = engine::kConfirmKey;
   AddButton(c, "clickFlagsBtn", "ui.btn.back", {{0.5f, 0}, {170, 180}, {-150, 150}}, Bind(ref, &menus::countrySelection::clickFlagsBtn));
 
   auto& handle = names.AddComponent<menus::textHandle>();
@@ -295,6 +301,7 @@ void BuildCountryBar(GameObject& canvas, MianScreen& screen) {
   engine::Button& close = AddButton(bg, "nextBtnClick", "ui.btn.close", {{1, 1}, {140, 150}, {-90, -90}},
                                     Bind(ref, &menus::countrySelection::nextBtnClick));
   close.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
+  close.shortcut = engine::kBackKey;
   profile.bgData = engine::ObjectRef(bg);
   screen.countryName = engine::ObjectRef(bar);
   bar.SetActive(false);

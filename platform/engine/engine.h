@@ -67,6 +67,8 @@ class Engine {
   // --- scenes
   void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
+  // Registered scene names, in the order they were registered.
+  std::vector<std::string> SceneNames() const;
   // Takes effect at the end of the frame; false (and an error line) for an unknown scene.
   bool LoadScene(const std::string& name);
   bool LoadScene(int buildIndex);
@@ -120,6 +122,13 @@ class Engine {
   void SetOnline(bool online);
   void OnConnectivity(ObjectId owner, std::function<void(bool)> fn);
 
+  // Whether the game is in front of the player: false while its window is hidden or
+  // minimised, as a phone app in the background. Sound pauses with it. This is the one
+  // place the platform reports the change; listeners are bound to a live owner.
+  bool Foreground() const { return foreground_; }
+  void SetForeground(bool foreground);
+  void OnForeground(ObjectId owner, std::function<void(bool)> fn);
+
   // Drawing: the hook gets a draw list when a frame is wanted (every frame, or on request).
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
@@ -170,6 +179,7 @@ class Engine {
   const SceneEntry* SceneByIndex(int index) const;
   GameObject* FindIn(const std::string& path, bool activeOnly) const;
   void Compact();
+  void Notify(std::vector<Listener>& listeners, bool value);
 
   Log log_;
   Time time_;
@@ -207,6 +217,8 @@ class Engine {
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;
+  bool foreground_ = true;
+  std::vector<Listener> foreground_listeners_;
   std::function<void(const DrawList&)> renderHook_;
   bool renderEveryFrame_ = false;
   bool frameRequested_ = false;

@@ -38,6 +38,7 @@ class Input {
 
  private:
   ObjectId HitTest(Engine& engine, Vec2 screen, bool& isInterface) const;
+  void DispatchKeys(Engine& engine) const;
   void Send(Engine& engine, ObjectId target, int phase) const;
 
   bool rawDown_ = false;
