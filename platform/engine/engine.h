@@ -134,6 +134,15 @@ class Engine {
   void RequestFrame() { frameRequested_ = true; }
   void BuildDrawList(DrawList& out) const;
 
+  // Text width in reference pixels as the renderer draws it, from the platform's fonts;
+  // empty when nothing measures (a bare engine in a test).
+  using TextMeasure = std::function<float(const std::string& text, bool bold, float referencePixels)>;
+  void SetTextMeasure(TextMeasure measure) { textMeasure_ = std::move(measure); }
+  std::optional<float> MeasureText(const std::string& text, bool bold, float referencePixels) const {
+    if (!textMeasure_) return std::nullopt;
+    return textMeasure_(text, bold, referencePixels);
+  }
+
   // The device's system memory as it reports it; tests may set it.
   int deviceMemoryMegabytes = SystemMemoryMegabytes();
 
@@ -220,6 +229,7 @@ class Engine {
   bool foreground_ = true;
   std::vector<Listener> foreground_listeners_;
   std::function<void(const DrawList&)> renderHook_;
+  TextMeasure textMeasure_;
   bool renderEveryFrame_ = false;
   bool frameRequested_ = false;
   bool quitRequested_ = false;
