@@ -28,6 +28,9 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   return true;
 }
 
+// The name desktops know the game by: its .desktop file, icon and metainfo.
+constexpr const char* kAppId = "org.example.glowup";
+
 // Runs kept in the log: glowup.log and glowup.log.1 … .4.
 constexpr int kLogRuns = 5;
 
@@ -100,6 +103,7 @@ int Main(int argc, char** argv) {
   cli.add_option("--art-sheet", cl.artSheet, "write contact sheets of every sprite family to DIR and quit")
       ->option_text("DIR");
   cli.add_option("--sound-sheet", cl.soundSheet, "write every sound clip as WAV to DIR and quit")->option_text("DIR");
+  cli.add_option("--icons", cl.icons, "write the desktop icons (hicolor sizes) to DIR and quit")->option_text("DIR");
   cli.add_option("--ads", cl.ads, "sandbox: the sandbox ad network; off: ads switched off")
       ->check(CLI::IsMember({"sandbox", "off"}))->option_text("sandbox|off");
   try {
@@ -118,6 +122,7 @@ int Main(int argc, char** argv) {
   }
   if (!cl.artSheet.empty()) return WriteArtSheets(cl.artSheet);
   if (!cl.soundSheet.empty()) return WriteSoundSheets(cl.soundSheet);
+  if (!cl.icons.empty()) return WriteIcons(cl.icons, kAppId);
   if (!cl.script.empty()) cl.headless = true;
   const RunOptions options = MakeRunOptions(cl);
   std::unique_ptr<SaveLock> lock;
