@@ -116,9 +116,8 @@ void BuildCarousel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mia
 
 void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
-  // Escape on the bare main screen asks whether to leave, as this button does.
-  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON)).shortcut =
-      engine::kBackKey;
+  // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
+  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON));
   engine::Image& counter = AddImage(canvas, "CoinCounter", "ui.coin.counter", {{0, 1}, {320, 96}, {390, -96}});
   counter.sliced = true;
   AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {104, 104}, {0, 0}});
@@ -148,10 +147,8 @@ void BuildExitPanel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mi
   card.sliced = true;
   AddText(card.gameObject(), "Title", "Leaving already?", 64, {{0.5f, 1}, {760, 120}, {0, -80}}).color = kWhite;
   AddText(card.gameObject(), "Question", "Do you want to close the game?", 46, {{0.5f, 0.5f}, {760, 120}, {0, 30}});
-  AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, Bind(ref, &MianScreen::GameExit2))
-      .shortcut = engine::kConfirmKey;
-  AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, Bind(ref, &MianScreen::EXitOFF))
-      .shortcut = engine::kBackKey;
+  AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, Bind(ref, &MianScreen::GameExit2));
+  AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, Bind(ref, &MianScreen::EXitOFF));
   screen.ExitPanel = engine::ObjectRef(panel);
   panel.SetActive(false);
 }
@@ -188,8 +185,7 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
                                             Bind(ref, &MianScreen::Show_Add));
   watch.gameObject().AddComponent<menus::InteractableLook>();
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);
-  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF))
-      .shortcut = engine::kBackKey;
+  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF));
 
   screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(AddCoinBurst(popUp, "_Coinsparticle", centre));
   screen.WheelPopUp = engine::ObjectRef(popUp);
@@ -260,6 +256,7 @@ void BuildNameStep(GameObject& bg, menus::countrySelection& profile, const engin
   engine::Button& next = AddButton(c, "nextBtn", "ui.btn.next", {{0.5f, 0}, {190, 200}, {150, 150}},
                                    Bind(ref, &menus::countrySelection::nextBtnClick));
   next.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
+  // Return takes the typed name, as the next button does.
   next.shortcut = engine::kConfirmKey;
   AddButton(c, "clickFlagsBtn", "ui.btn.back", {{0.5f, 0}, {170, 180}, {-150, 150}}, Bind(ref, &menus::countrySelection::clickFlagsBtn));
 
@@ -292,7 +289,6 @@ void BuildCountryBar(GameObject& canvas, MianScreen& screen) {
   engine::Button& close = AddButton(bg, "nextBtnClick", "ui.btn.close", {{1, 1}, {140, 150}, {-90, -90}},
                                     Bind(ref, &menus::countrySelection::nextBtnClick));
   close.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
-  close.shortcut = engine::kBackKey;
   profile.bgData = engine::ObjectRef(bg);
   screen.countryName = engine::ObjectRef(bar);
   bar.SetActive(false);

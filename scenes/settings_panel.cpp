@@ -74,8 +74,7 @@ void AddSettingsPanel(engine::GameObject& canvas) {
   setting.MusicButton = &Toggle(panel, "MusicBtn", "MusicButton", setting.MusicOnImg, "Music", 190,
                                 Call(ref, &shell::SoundSetting::MusicBtn));
   AddButton(panel, "Cross", "ui.btn.close", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.close", {150, 166}), {390, 490}},
-            Call(ref, &shell::SoundSetting::Cross))
-      .shortcut = engine::kBackKey;
+            Call(ref, &shell::SoundSetting::Cross));
   AddButton(panel, "HomeMethod", "ui.btn.home", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.home", {170, 186}), {0, -330}},
             Call(ref, &shell::SoundSetting::HomeMethod));
   panel.SetActive(false);

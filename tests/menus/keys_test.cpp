@@ -15,9 +15,14 @@ class KeysTest : public MenuTest {
     e.input().PressKey(name);
     Frames(1);
   }
-  // The profile opens by itself on the first arrival; Escape skips it.
+  // The calendar and the profile open by themselves on the first arrival, the calendar on
+  // top: Escape closes the calendar, then the profile.
   void ArriveWithoutProfile() {
     Arrive();
+    ASSERT_TRUE(Active("rewardPanel"));
+    ASSERT_TRUE(Active("bgData"));
+    Key("Escape");
+    ASSERT_FALSE(Active("rewardPanel"));
     ASSERT_TRUE(Active("bgData"));
     Key("Escape");
     ASSERT_FALSE(Active("bgData"));
@@ -34,6 +39,7 @@ TEST_F(KeysTest, EscapeClosesEachPanelThatHasACloseButton) {
       {"WheelPanel_On", "WheelPopUp"},
       {"SettingMethod", "SettingPannel"},
       {"showCountryBar", "bgData"},
+      {"ShowCalendar", "rewardPanel"},
   };
   ArriveWithoutProfile();
   for (const Case& c : cases) {
