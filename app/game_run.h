@@ -15,6 +15,7 @@ namespace app {
 struct RunOptions {
   std::string dataDir;
   std::string logPath;
+  std::string configDir;  // where the window remembers its place (desktop only)
   bool headless = true;
   bool logToStderr = true;
   uint32_t seed = 1;
@@ -23,6 +24,9 @@ struct RunOptions {
   // The device's network reachability, shared by every run of one process (a restart keeps
   // a forced state). Forced online unless the command line asks for the desktop's.
   std::shared_ptr<device::NetworkMonitor> network = std::make_shared<device::NetworkMonitor>(device::NetworkMode::Online);
+  std::string cacheDir;              // empty: the desktop's cache folder
+  // Reads the frame just drawn, for photos; empty where the runner sets its own.
+  std::function<engine::Engine::FrameReader(engine::Engine&)> frameReader;
   // Makes the sound output of a run; empty gives the recording null backend.
   std::function<std::unique_ptr<engine::AudioBackend>(engine::Log&)> audio;
   // Makes the run's link opener; empty logs links and opens nothing (headless runs).
