@@ -19,6 +19,7 @@ engine::GameObject& OfflineNotice(engine::Engine& e) {
   AddDim(notice);
   engine::Image& panel = AddImage(notice, "OfflinePanel", "ui.panel.plain", {{0.5f, 0.5f}, {860, 640}, {0, 40}});
   panel.sliced = true;
+  panel.raycastTarget = true;  // a tap on the card lands on it, as on the dim around it
   engine::GameObject& p = panel.gameObject();
   AddImage(p, "OfflineIcon", "ui.offline", {{0.5f, 1}, {180, 180}, {0, -140}});
   AddText(p, "OfflineTitle", "You're offline", 64, {{0.5f, 0.5f}, {780, 90}, {0, -20}});

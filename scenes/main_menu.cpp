@@ -23,6 +23,7 @@
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
+#include "shell/ad_placements.h"
 
 namespace scenes {
 
@@ -144,13 +145,15 @@ void BuildSettings(GameObject& canvas, MianScreen& screen) {
 void BuildExitPanel(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   GameObject& panel = Stretched(canvas, "ExitPanel");
   AddDim(panel);
-  engine::Image& card = AddImage(panel, "Card", "ui.panel.exit", {{0.5f, 0.5f}, {880, 640}, {0, 40}});
+  // Above the medium rectangle that takes the bottom of the screen while the panel is open.
+  engine::Image& card = AddImage(panel, "Card", "ui.panel.exit", {{0.5f, 0.5f}, {880, 640}, {0, 160}});
   card.sliced = true;
   AddText(card.gameObject(), "Title", "Leaving already?", 64, {{0.5f, 1}, {760, 120}, {0, -80}}).color = kWhite;
   AddText(card.gameObject(), "Question", "Do you want to close the game?", 46, {{0.5f, 0.5f}, {760, 120}, {0, 30}});
   AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, Bind(ref, &MianScreen::GameExit2));
   AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, Bind(ref, &MianScreen::EXitOFF));
   screen.ExitPanel = engine::ObjectRef(panel);
+  panel.AddComponent<shell::ExitBigBanner>();
   panel.SetActive(false);
 }
 
@@ -310,6 +313,8 @@ void BuildMainMenu(engine::Engine& e) {
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);
   AddAlbumButtons(canvas);
+  // An interstitial owed by a home button is paid here once, whichever reader starts first.
+  e.CreateObject("AdsCallings").AddComponent<shell::AdsCallings>();
 }
 
 }  // namespace scenes
