@@ -28,11 +28,16 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 RunOptions MakeRunOptions(const CommandLine& cl) {
   RunOptions o;
   o.dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
-  o.logPath = DefaultStateDir() + "/glowup.log";
+  o.stateDir = DefaultStateDir();
+  o.logPath = o.stateDir + "/glowup.log";
   o.headless = cl.headless;
   o.seed = cl.seed.value_or(cl.headless ? 1u : std::random_device{}());
   o.clock = cl.clock;
   o.startScene = cl.scene;
+  o.withoutAds = cl.ads == "off";
+  o.sandbox->seed = o.seed;
+  // Headless, nobody is there to press a close button: full-screen ads close by themselves.
+  o.sandbox->autoClose = cl.headless;
   return o;
 }
 }  // namespace

@@ -8,17 +8,22 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/sdk/sandbox_settings.h"
 
 namespace app {
 
 struct RunOptions {
   std::string dataDir;
   std::string logPath;
+  std::string stateDir;  // the analytics events go here; empty keeps them in memory
   bool headless = true;
   bool logToStderr = true;
   uint32_t seed = 1;
   std::optional<std::string> clock;  // local "YYYY-MM-DD HH:MM:SS"
   std::string startScene;            // empty: build index 0
+  bool withoutAds = false;           // --ads off
+  // The sandbox ad network's behaviour, shared by every run of one process (a restart keeps it).
+  std::shared_ptr<sdk::SandboxSettings> sandbox = std::make_shared<sdk::SandboxSettings>();
   // Makes the sound output of a run; empty gives the recording null backend.
   std::function<std::unique_ptr<engine::AudioBackend>(engine::Log&)> audio;
 };

@@ -7,6 +7,7 @@
 #include "art/sounds/sounds.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/render/renderer.h"
+#include "platform/sdk/ad_network.h"
 
 namespace app {
 
@@ -22,6 +23,11 @@ void Feed(engine::Input& input, const render::WindowEvents& ev) {
   input.SetPointer(ev.pointerDown, ev.pointer);
   for (const auto& k : ev.keys) input.PressKey(k);
   if (!ev.text.empty()) input.TypeText(ev.text);
+}
+
+// The ad network's app-state notifier hears of focus lost or minimised, and focus regained.
+void FeedAppState(const render::WindowEvents& ev) {
+  if (ev.foreground) sdk::AdNetwork::Current().ReportAppState(*ev.foreground ? sdk::AppState::Foreground : sdk::AppState::Background);
 }
 }  // namespace
 
@@ -58,6 +64,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     renderer->Pump(ev);
     if (ev.quit) break;
     Feed(e.input(), ev);
+    FeedAppState(ev);
     const auto now = Clock::now();
     const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
     last = now;

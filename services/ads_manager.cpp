@@ -1,29 +1,145 @@
 #include "services/ads_manager.h"
 
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/instance.h"
+#include "platform/sdk/ad_network.h"
+#include "platform/sdk/analytics.h"
+#include "platform/sdk/banner_view.h"
+#include "platform/sdk/full_screen_ad.h"
 
 namespace services {
 
+namespace {
+constexpr const char* kSignUpProvider = "sandbox";
+constexpr auto kSessionTimeout = std::chrono::minutes(30);
+
+// Reports one event; its log lines follow the ad manager's log switch. Safe on a worker thread.
+void ReportEvent(sdk::Analytics& analytics, engine::Log& log, bool logs, const std::string& name) {
+  try {
+    analytics.LogEvent(AdsManager::ReplaceSpacesWithUnderscores(name));
+    if (logs) log.Info("Logging an Event: " + name);
+  } catch (const std::exception& e) {
+    if (logs) log.Info(std::string("Exception Generated") + e.what());
+  }
+}
+
+std::string ErrorText(const std::optional<sdk::AdError>& error) { return error ? error->GetMessage() : std::string(); }
+}  // namespace
+
+AdsManager::AdsManager() = default;
+AdsManager::~AdsManager() = default;
+
 AdsManager* AdsManager::instance() { return engine::Instance<AdsManager>::Get(); }
 
-void AdsManager::Awake() {
-  isLowEndDevice = useLowEndDeviceFlag && engine().deviceMemoryMegabytes <= kLowEndMegabytes;
-  // The first ad manager with ads on stays the one for the whole run.
-  if (!withoutAds && !instance()) engine::Instance<AdsManager>::Set(*this);
+std::string AdsManager::ReplaceSpacesWithUnderscores(const std::string& inputString) {
+  std::string out = inputString;
+  std::replace(out.begin(), out.end(), ' ', '_');
+  return out;
 }
 
-void AdsManager::Update() {
-  if (nextFrame_.empty()) return;
-  const long frame = engine().time().frameCount;
-  std::vector<Queued> due;
-  std::erase_if(nextFrame_, [&](Queued& q) {
-    if (q.frame >= frame) return false;
-    due.push_back(std::move(q));
-    return true;
-  });
-  for (auto& q : due) q.action();
+void AdsManager::showLog(const std::string& message) const {
+  if (enableLogs) engine().log().Info(message);
 }
+
+// --- creation and start
+
+void AdsManager::Awake() {
+  if (withoutAds) return;
+  isLowEndDevice = useLowEndDeviceFlag && engine().deviceMemoryMegabytes <= kLowEndMegabytes;
+  if (useInternetChecker) Invoke([this] { InterntIsNotAvailable(); }, 0.5f);
+  // The first ad manager with ads on stays the one for the whole run.
+  if (!instance()) engine::Instance<AdsManager>::Set(*this);
+  else engine().Destroy(gameObject());
+  engine().DontDestroyOnLoad(gameObject());
+  if (adsType == AdsType::TestAds) {
+    AppOpenAdID = sdk::sample::kAppOpen;
+    BannerAdIDRight = BannerAdIDLeft = RectBannerAdID = sdk::sample::kBanner;
+    InterstitialAdID = sdk::sample::kInterstitial;
+    RewardedVideoAdID = sdk::sample::kRewarded;
+    RewardedInsterstitialAdID = sdk::sample::kRewardedInterstitial;
+  }
+  SetUpAnalytics();
+}
+
+void AdsManager::OnEnable() {
+  if (!WantsForegroundTrigger() || appStateToken_) return;
+  appStateToken_ = sdk::AdNetwork::Current().SubscribeAppState(
+      gameObject().Id(), [self = engine::Ref<AdsManager>(this)](sdk::AppState state) {
+        if (AdsManager* m = self.Get()) m->OnAppStateChanged(state);
+      });
+}
+
+void AdsManager::OnDisable() {
+  if (!appStateToken_) return;
+  sdk::AdNetwork::Current().UnsubscribeAppState(appStateToken_);
+  appStateToken_ = 0;
+}
+
+void AdsManager::OnDestroy() { OnDisable(); }
+
+void AdsManager::OnAppStateChanged(sdk::AppState state) {
+  if (state == sdk::AppState::Foreground && WantsForegroundTrigger()) ShowAppOpenAd();
+}
+
+void AdsManager::Start() {
+  if (withoutAds) return;
+  sdk::AdNetwork& network = sdk::AdNetwork::Current();
+  network.SetRaiseAdEventsOnMainThread(true);
+  if (!engine().Online()) return;
+  network.Initialize([self = engine::Ref<AdsManager>(this)](std::optional<sdk::InitializationStatus> status) {
+    AdsManager* m = self.Get();
+    if (!m) return;
+    if (status) m->LoadAllAds();
+    else m->showLog("Sandbox ad network initialization failed.");
+  });
+}
+
+void AdsManager::LoadAllAds() {
+  Queue([](AdsManager& m) {
+    m.Invoke([&m] { m.LoadAppOpenAd(); }, 0.5f);
+    m.Invoke([&m] { m.LoadQurelInterstitial_1(); }, 2.0f);
+    m.Invoke([&m] { m.LoadBannerBottom(); }, 3.5f);
+    m.Invoke([&m] { m.LoadBannerTop(); }, 3.5f);
+    m.Invoke([&m] { m.LoadRewardedInterstitial(); }, 4.5f);
+    m.Invoke([&m] { m.LoadQurelRewardedVideo(); }, 4.5f);
+  });
+}
+
+void AdsManager::Queue(std::function<void(AdsManager&)> action) {
+  sdk::AdNetwork::Current().RunOnMainThread([self = engine::Ref<AdsManager>(this), action = std::move(action)] {
+    if (AdsManager* m = self.Get()) action(*m);
+  });
+}
+
+void AdsManager::SetUpAnalytics() {
+  if (withoutAds) return;
+  sdk::Analytics& analytics = sdk::Analytics::Current();
+  engine::Log& log = engine().log();
+  const bool logs = enableLogs;
+  // The completion may run on a worker thread: it touches only the analytics service and the log.
+  analytics.CheckAndFixDependenciesAsync([&analytics, &log, logs](sdk::DependencyStatus status) {
+    if (status != sdk::DependencyStatus::Available) {
+      if (logs) log.Info(std::string("Could not resolve all analytics dependencies: ") + sdk::DependencyStatusName(status));
+      return;
+    }
+    analytics.SetAnalyticsCollectionEnabled(true);
+    analytics.SetUserProperty(sdk::kUserPropertySignUpMethod, kSignUpProvider);
+    analytics.SetSessionTimeoutDuration(kSessionTimeout);
+    ReportEvent(analytics, log, logs, "First Open");
+  });
+}
+
+void AdsManager::LogEvent(const std::string& name) {
+  if (withoutAds) return;
+  ReportEvent(sdk::Analytics::Current(), engine().log(), enableLogs, name);
+}
+
+// --- the operations callers use
 
 void AdsManager::ShowRewardedAdsBoth(RewardCallback adCallback) {
   if (Off()) return;
@@ -56,8 +172,377 @@ void AdsManager::ShowAppOpenAd() {
   if (!Off() && !isLowEndDevice) OnShowAppOpen();
 }
 
+bool AdsManager::Ready(const std::shared_ptr<sdk::FullScreenAd>& ad) const { return ad && ad->CanShowAd(); }
+
+bool AdsManager::isQurelRewardedVideoAvailable() const {
+  if (Off()) return false;
+  return Ready(rewardAdObj) || Ready(rewardInstAdObj);
+}
+
+bool AdsManager::IsAppOpenAdAvailable() const {
+  return Ready(appOpenAd) && engine().clock().Now() < AppOpenExpireTime;
+}
+
+// --- rewarded formats
+
+void AdsManager::ShowRewardedFormat() {
+  if (a == 1) {
+    if (Ready(rewardInstAdObj)) {
+      ShowRewardedInterstitialAd();
+      a = 0;
+    } else if (Ready(rewardAdObj)) {
+      showQurelRewardedVideo();
+      a = 1;
+    }
+    return;
+  }
+  if (Ready(rewardAdObj)) {
+    showQurelRewardedVideo();
+    a = 1;
+  } else if (Ready(rewardInstAdObj)) {
+    ShowRewardedInterstitialAd();
+    a = 0;
+  }
+}
+
+void AdsManager::ShowRewarded(const std::shared_ptr<sdk::FullScreenAd>& ad) {
+  ad->Show([self = engine::Ref<AdsManager>(this)](sdk::Reward) {
+    if (AdsManager* m = self.Get()) m->sentCallforReward();
+  });
+}
+
+bool AdsManager::showQurelRewardedVideo() {
+  if (Off()) return false;
+  if (!Ready(rewardAdObj)) {
+    Queue([](AdsManager& m) { m.LoadQurelRewardedVideo(); });
+    showLog("Rewarded ad is not ready yet.");
+    return false;
+  }
+  showLog("Showing rewarded ad.");
+  ShowRewarded(rewardAdObj);
+  return true;
+}
+
+bool AdsManager::ShowRewardedInterstitialAd() {
+  if (Off() || isLowEndDevice) return false;
+  if (!Ready(rewardInstAdObj)) {
+    Queue([](AdsManager& m) { m.LoadRewardedInterstitial(); });
+    showLog("Rewarded INST ad is not ready yet.");
+    return false;
+  }
+  ShowRewarded(rewardInstAdObj);
+  return true;
+}
+
+void AdsManager::LoadQurelRewardedVideo() {
+  if (Off()) return;
+  if (rewardAdObj) {
+    showLog("Destroying rewarded ad.");
+    rewardAdObj->Destroy();
+    rewardAdObj.reset();
+  }
+  showLog("Loading rewarded ad.");
+  sdk::FullScreenAd::Load(sdk::AdFormat::Rewarded, RewardedVideoAdID, {},
+                          [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError>) {
+    AdsManager* m = self.Get();
+    if (!m || !ad) return;
+    m->showLog("Rewarded ad loaded with response : " + ad->ResponseInfo());
+    ad->OnAdImpressionRecorded = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->LogEvent("RewardedVideo_Ad_Impression_Recorded");
+        m->showLog("Rewarded ad recorded an impression.");
+      }
+    };
+    ad->OnAdClicked = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->LogEvent("RewardedVideo_Ad_Clicked");
+        m->showLog("Rewarded ad was clicked.");
+      }
+    };
+    ad->OnAdFullScreenContentClosed = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->Queue([](AdsManager& mm) { mm.LoadQurelRewardedVideo(); });
+        m->showLog("Rewarded ad full screen content closed.");
+      }
+    };
+    ad->OnAdFullScreenContentFailed = [self](sdk::AdError error) {
+      if (AdsManager* m = self.Get()) {
+        if (m->UseAppOpenAd && !m->isLowEndDevice) m->Queue([](AdsManager& mm) { mm.LoadQurelRewardedVideo(); });
+        m->showLog("Rewarded ad failed to open full screen content with error : " + error.GetMessage());
+      }
+    };
+    m->rewardAdObj = std::move(ad);
+  });
+}
+
+void AdsManager::LoadRewardedInterstitial() {
+  if (Off() || isLowEndDevice) return;
+  if (rewardInstAdObj) {
+    rewardInstAdObj->Destroy();
+    rewardInstAdObj.reset();
+  }
+  showLog("Loading the rewarded interstitial ad.");
+  sdk::FullScreenAd::Load(sdk::AdFormat::RewardedInterstitial, RewardedInsterstitialAdID, {{kRewardedKeyword}},
+                          [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError>) {
+    AdsManager* m = self.Get();
+    if (!m || !ad) return;
+    ad->OnAdImpressionRecorded = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->LogEvent("Rewarded_InterstitialAd_Impression_Recorded");
+        m->showLog("Rewarded interstitial ad recorded an impression.");
+      }
+    };
+    ad->OnAdClicked = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->LogEvent("Rewarded_InterstitialAd_Clicked");
+        m->showLog("Rewarded interstitial ad was clicked.");
+      }
+    };
+    ad->OnAdFullScreenContentClosed = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->Queue([](AdsManager& mm) { mm.LoadRewardedInterstitial(); });
+        m->showLog("Rewarded interstitial ad full screen content closed.");
+      }
+    };
+    ad->OnAdFullScreenContentFailed = [self](sdk::AdError error) {
+      if (AdsManager* m = self.Get()) {
+        m->Queue([](AdsManager& mm) { mm.LoadRewardedInterstitial(); });
+        m->showLog("Rewarded interstitial ad failed to open full screen content with error : " + error.GetMessage());
+      }
+    };
+    m->rewardInstAdObj = std::move(ad);
+  });
+}
+
+// --- interstitial
+
+void AdsManager::OnShowInterstitial() {
+  if (!Ready(interstitialAdObj)) {
+    Queue([](AdsManager& m) { m.LoadQurelInterstitial_1(); });
+    showLog("Interstitial ad is not ready yet.");
+    return;
+  }
+  SetOverlay(true);
+  showLog("Showing interstitial ad 1");
+  StartRoutine(ShowInterstitialAfterWait());
+}
+
+engine::Routine AdsManager::ShowInterstitialAfterWait() {
+  co_await engine::WaitForSecondsRealtime(2);
+  if (!interstitialAdObj) {
+    // Nothing left to show: the overlay must not stay on for good.
+    SetOverlay(false);
+    co_return;
+  }
+  interstitialAdObj->Show();
+}
+
+void AdsManager::SetOverlay(bool on) {
+  if (engine::GameObject* o = adloadingImage.Get()) o->SetActive(on);
+}
+
+void AdsManager::LoadQurelInterstitial_1() {
+  if (Off()) return;
+  if (interstitialAdObj) {
+    showLog("Destroying interstitial ad.");
+    interstitialAdObj->Destroy();
+    interstitialAdObj.reset();
+  }
+  showLog("Loading interstitial ad.");
+  sdk::FullScreenAd::Load(sdk::AdFormat::Interstitial, InterstitialAdID, {},
+                          [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
+    AdsManager* m = self.Get();
+    if (!m) return;
+    if (error) {
+      m->showLog("Interstitial ad failed to load an ad with error : " + error->GetMessage());
+      return;
+    }
+    if (!ad) {
+      m->showLog("Unexpected error: Interstitial load event fired with null ad and null error.");
+      return;
+    }
+    m->showLog("Interstitial ad loaded with response : " + ad->ResponseInfo());
+    ad->OnAdImpressionRecorded = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->LogEvent("Interstitial_1_Impression_Recorded");
+        m->showLog("Interstitial ad recorded an impression.");
+      }
+    };
+    ad->OnAdClicked = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->LogEvent("Interstitial_1_Ad_Clicked");
+        m->showLog("Interstitial ad was clicked.");
+      }
+    };
+    ad->OnAdFullScreenContentClosed = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->ShowAppOpenAd();
+        m->SetOverlay(false);
+        m->Queue([](AdsManager& mm) { mm.LoadQurelInterstitial_1(); });
+        m->showLog("Interstitial ad full screen content closed.");
+      }
+    };
+    ad->OnAdFullScreenContentFailed = [self](sdk::AdError e) {
+      if (AdsManager* m = self.Get()) {
+        m->SetOverlay(false);
+        m->Queue([](AdsManager& mm) { mm.LoadQurelInterstitial_1(); });
+        m->showLog("Interstitial ad failed to open full screen content with error : " + e.GetMessage());
+      }
+    };
+    m->interstitialAdObj = std::move(ad);
+  });
+}
+
+// --- app-open ad
+
+void AdsManager::OnShowAppOpen() {
+  if (!IsAppOpenAdAvailable()) {
+    LoadAppOpenAd();
+    showLog("App open ad is not ready yet.");
+    return;
+  }
+  showLog("Showing app open ad.");
+  appOpenAd->Show();
+}
+
+void AdsManager::LoadAppOpenAd() {
+  if (Off() || isLowEndDevice || !UseAppOpenAd) return;
+  if (appOpenAd) {
+    appOpenAd->Destroy();
+    appOpenAd.reset();
+  }
+  showLog("Loading the app open ad.");
+  sdk::FullScreenAd::Load(sdk::AdFormat::AppOpen, AppOpenAdID, {},
+                          [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
+    AdsManager* m = self.Get();
+    if (!m) return;
+    if (!ad || error) {
+      m->showLog("app open ad failed to load an ad with error : " + ErrorText(error));
+      return;
+    }
+    m->showLog("App open ad loaded with response : " + ad->ResponseInfo());
+    m->AppOpenExpireTime = m->engine().clock().Now() + kAppOpenLifetime;
+    ad->OnAdFullScreenContentClosed = [self] {
+      if (AdsManager* m = self.Get()) {
+        m->Queue([](AdsManager& mm) { mm.LoadAppOpenAd(); });
+        m->showLog("App open ad full screen content closed.");
+      }
+    };
+    ad->OnAdFullScreenContentFailed = [self](sdk::AdError e) {
+      if (AdsManager* m = self.Get()) {
+        m->Queue([](AdsManager& mm) { mm.LoadAppOpenAd(); });
+        m->showLog("App open ad failed to open full screen content with error : " + e.GetMessage());
+      }
+    };
+    m->appOpenAd = std::move(ad);
+  });
+}
+
+// --- banners
+
+void AdsManager::OnShowBannerBottom() {
+  if (!bannerAdObjRight) {
+    Queue([](AdsManager& m) { m.LoadBannerBottom(); });
+    return;
+  }
+  showLog("Showing banner view Right");
+  bannerAdObjRight->Show();
+}
+
+void AdsManager::OnHideBannerBottom() {
+  if (!bannerAdObjRight) {
+    Queue([](AdsManager& m) { m.LoadBannerBottom(); });
+    return;
+  }
+  bannerAdObjRight->Hide();
+}
+
+void AdsManager::OnShowBannerTop() {
+  if (!bannerAdObjLeft) {
+    Queue([](AdsManager& m) { m.LoadBannerTop(); });
+    return;
+  }
+  showLog("Showing banner view LEFT");
+  bannerAdObjLeft->Show();
+}
+
+void AdsManager::OnHideBannerTop() {
+  if (!bannerAdObjLeft) {
+    Queue([](AdsManager& m) { m.LoadBannerTop(); });
+    return;
+  }
+  bannerAdObjLeft->Hide();
+}
+
+void AdsManager::OnShowMediumBanner(AdPosition adPosition) {
+  LoadRectBanner(adPosition);
+  showLog("Showing Rect banner view.");
+  if (rectBannerObj) rectBannerObj->Show();
+}
+
+void AdsManager::OnHideMediumBanner() {
+  if (!rectBannerObj) {
+    Queue([](AdsManager& m) { m.LoadRectBanner(m.rectBannerPos); });
+    return;
+  }
+  showLog("Hiding Rect banner view.");
+  rectBannerObj->Hide();
+}
+
+namespace {
+// Builds a new hidden banner view in slot, destroying the one it held.
+void RebuildBanner(std::shared_ptr<sdk::BannerView>& slot, const std::string& id, sdk::AdSize size, sdk::AdPosition position,
+                   const std::function<void(const std::string&)>& log, const std::string& destroying,
+                   const std::string& created, const std::string& loading) {
+  if (slot) {
+    log(destroying);
+    slot->Destroy();
+    slot.reset();
+  }
+  slot = sdk::BannerView::Create(id, size, position);
+  log(created);
+  log(loading);
+  slot->LoadAd({});
+  slot->Hide();
+}
+}  // namespace
+
+void AdsManager::LoadBannerBottom() {
+  if (Off()) return;
+  showLog("Creating banner view. Right");
+  RebuildBanner(bannerAdObjRight, BannerAdIDRight, sdk::kBanner, AdPosition::Bottom, [this](const std::string& s) { showLog(s); },
+                "Destroying banner view . Right", "Banner view created. Right", "Loading banner ad. Right");
+}
+
+void AdsManager::LoadBannerTop() {
+  if (Off() || isLowEndDevice) return;
+  showLog("Creating banner view LEFT");
+  RebuildBanner(bannerAdObjLeft, BannerAdIDLeft, sdk::kBanner, AdPosition::Top, [this](const std::string& s) { showLog(s); },
+                "Destroying banner view LEFT", "Banner view created LEFT ", "Loading banner ad LEFT");
+}
+
+void AdsManager::LoadRectBanner(AdPosition adPosition) {
+  if (Off()) return;
+  rectBannerPos = adPosition;
+  showLog("Creating Rect banner view.");
+  RebuildBanner(rectBannerObj, RectBannerAdID, sdk::kMediumRectangle, adPosition, [this](const std::string& s) { showLog(s); },
+                "Destroying Rect banner view.", "Rect Banner view created.", "Loading Rect banner ad.");
+}
+
+// --- offline notice
+
+void AdsManager::InterntIsNotAvailable() {
+  engine::GameObject* notice = InterIsNotAvailImg.Get();
+  if (!notice) return;
+  const bool online = engine().Online();
+  engine().SetTimeScale(online ? 1.0f : 0.0f);
+  notice->SetActive(!online);
+}
+
+// --- reward delivery
+
 void AdsManager::sentCallforReward() {
-  nextFrame_.push_back({engine().time().frameCount, [this] { RunCallbacks(); }});
+  Queue([](AdsManager& m) { m.RunCallbacks(); });
   Invoke([this] { nullifyEvent(); }, 1.0f);
 }
 

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenario/sandbox_ads.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -184,8 +185,8 @@ int Driver::Exec(const Command& c) {
     case Op::SetPrefText: e.prefs().SetString(c.name, c.text); return 0;
     case Op::Network: e.SetOnline(c.name == "online"); return 0;
     case Op::Clock: e.clock().MoveHours(c.a); return 0;
-    case Op::AdsFill:
-    case Op::AdsNext: return Unsupported(c, "the sandbox ad network");
+    case Op::AdsFill: ApplyAdsSetting(*options_.sandbox, "fill", c.name); return 0;
+    case Op::AdsNext: ApplyAdsSetting(*options_.sandbox, c.target, c.name); return 0;
     case Op::Restart: StartRun(); return 0;
     case Op::Screenshot: {
       if (!screenshot_) return Unsupported(c, "rendering");
@@ -300,8 +301,14 @@ int Driver::Check(const Command& c) {
       const double v = e.time().timeScale;
       return std::fabs(v - c.a) <= 1e-6 ? 0 : Fail(c, "time scale " + Num(c.a), Num(v));
     }
-    case Op::ExpectAd:
-    case Op::ExpectBanner: return Unsupported(c, "the sandbox ad network");
+    case Op::ExpectAd: {
+      const std::string shown = ShowingAd();
+      return shown == c.name ? 0 : Fail(c, "ad " + c.name, "ad " + shown);
+    }
+    case Op::ExpectBanner: {
+      const std::string state = BannerState(c.name);
+      return state == c.text ? 0 : Fail(c, "banner " + c.name + " " + c.text, "banner " + c.name + " " + state);
+    }
     case Op::ExpectFile: {
       namespace fs = std::filesystem;
       std::error_code ec;

@@ -276,9 +276,10 @@ void ParseCommand(Reader& r, Command& c) {
     return;
   }
   if (verb == "ads") {
-    const std::string what = r.Choice("ads setting", {"fill", "next"});
+    const std::string what = r.Choice("ads setting", {"fill", "next", "all"});
     c.op = what == "fill" ? Op::AdsFill : Op::AdsNext;
-    c.name = what == "fill" ? r.Choice("fill", {"on", "off"}) : r.Choice("next ad", {"earn", "close", "fail"});
+    c.target = what;
+    c.name = what == "fill" ? r.Choice("fill", {"on", "off"}) : r.Choice(what + " ad", {"earn", "close", "fail"});
     return;
   }
   if (verb == "restart") { c.op = Op::Restart; return; }

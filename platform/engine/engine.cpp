@@ -451,6 +451,13 @@ void Engine::Compact() {
   std::erase_if(tickers_, dead);
 }
 
+void Engine::HoldMute(const std::string& reason, bool hold) {
+  const bool was = OutputMuted();
+  std::erase(muteHolds_, reason);
+  if (hold) muteHolds_.push_back(reason);
+  if (OutputMuted() != was) audio_->SetOutputMuted(OutputMuted());
+}
+
 void Engine::SetOnline(bool online) {
   online_ = online;
   std::erase_if(connectivity_, [this](const Listener& l) { return !Resolve(l.owner); });

@@ -91,6 +91,9 @@ class Engine {
   void SetPrefs(std::unique_ptr<Prefs> prefs) { if (prefs) prefs_ = std::move(prefs); }
   AudioBackend& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> audio) { if (audio) audio_ = std::move(audio); }
+  // The sound output is silent while any reason holds it (a full-screen ad, say).
+  void HoldMute(const std::string& reason, bool hold);
+  bool OutputMuted() const { return !muteHolds_.empty(); }
   SpriteCatalogue& sprites() { return sprites_; }
   const SpriteCatalogue& sprites() const { return sprites_; }
   Tweens& tweens() { return tweens_; }
@@ -204,6 +207,7 @@ class Engine {
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::string> soundsStarted_;
+  std::vector<std::string> muteHolds_;
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;

@@ -457,6 +457,10 @@ struct Renderer::Impl {
       case SDL_QUIT: events.quit = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          events.foreground = false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          events.foreground = true;
         // A press that loses its window would otherwise stay down forever.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerDown) {
           pointerDown = false;

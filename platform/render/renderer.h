@@ -12,6 +12,7 @@
 // call from any thread: paint only into the cairo context they are given).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct WindowEvents {
   engine::Vec2 pointer;          // reference pixels: 0..1080 x 0..1920, y down
   std::vector<std::string> keys; // SDL key names pressed: "Escape", "F11", "Return", ...
   std::string text;              // UTF-8 typed while text input is on
+  std::optional<bool> foreground;  // the last focus change: lost or minimised = false
 };
 
 class Renderer {
