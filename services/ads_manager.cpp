@@ -542,16 +542,19 @@ void AdsManager::InterntIsNotAvailable() {
 // --- reward delivery
 
 void AdsManager::sentCallforReward() {
-  Queue([](AdsManager& m) { m.RunCallbacks(); });
-  Invoke([this] { nullifyEvent(); }, 1.0f);
+  Queue([](AdsManager& m) {
+    const uint64_t ran = m.RunCallbacks();
+    m.Invoke([&m, ran] { std::erase_if(m.OnAdCompleted, [ran](const RewardCallback& cb) { return cb.ticket <= ran; }); }, 1.0f);
+  });
 }
 
-void AdsManager::RunCallbacks() {
+uint64_t AdsManager::RunCallbacks() {
   // Callbacks of owners that are gone (a scene change) are dropped, never run.
   std::erase_if(OnAdCompleted, [this](const RewardCallback& cb) { return !engine().Resolve(cb.owner); });
   const auto pending = OnAdCompleted;
   for (const auto& cb : pending)
     if (engine().Resolve(cb.owner) && cb.action) cb.action();
+  return pending.empty() ? 0 : pending.back().ticket;
 }
 
 void AdsManager::nullifyEvent() { OnAdCompleted.clear(); }

@@ -30,6 +30,7 @@ enum class AdsType { TestAds = 0, LiveAds = 1 };
 struct RewardCallback {
   engine::ObjectId owner;
   std::function<void()> action;
+  uint64_t ticket = 0;  // order of registration, given by the ad manager
 };
 
 class AdsManager : public engine::Behaviour {
@@ -103,12 +104,16 @@ class AdsManager : public engine::Behaviour {
   void LogEvent(const std::string& name);
   void OnAppStateChanged(sdk::AppState state);
 
-  // The reward was earned: every pending callback runs once at the next frame; the list is
-  // emptied one second of game time later.
+  // The reward was earned: every pending callback runs once at the next frame; one second of
+  // game time later the callbacks that ran are cleared. One that came after the reward
+  // stays for the next reward: its player has not been paid yet.
   void sentCallforReward();
   void nullifyEvent();
 
-  void SubscribeAdCompleted(RewardCallback cb) { OnAdCompleted.push_back(std::move(cb)); }
+  void SubscribeAdCompleted(RewardCallback cb) {
+    cb.ticket = ++lastTicket_;
+    OnAdCompleted.push_back(std::move(cb));
+  }
   void UnsubscribeAdCompleted(engine::ObjectId owner);
 
   static std::string ReplaceSpacesWithUnderscores(const std::string& inputString);
@@ -139,10 +144,12 @@ class AdsManager : public engine::Behaviour {
   void ShowRewarded(const std::shared_ptr<sdk::FullScreenAd>& ad);
   engine::Routine ShowInterstitialAfterWait();
   void SetOverlay(bool on);
-  void RunCallbacks();
+  // Runs the pending callbacks; returns the last ticket that ran.
+  uint64_t RunCallbacks();
   bool WantsForegroundTrigger() const { return !withoutAds && UseAppOpenAd && !isLowEndDevice; }
 
   int appStateToken_ = 0;
+  uint64_t lastTicket_ = 0;
 };
 
 // The calling convention of every caller: skip the call when no ad manager is registered.
