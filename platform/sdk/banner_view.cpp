@@ -16,7 +16,7 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
     : adUnitId_(std::move(adUnitId)), size_(size), position_(position) {
   AdNetwork& network = AdNetwork::Current();
   if (engine::GameObject* host = engine::Engine::Current().Resolve(network.Host()))
-    view_ = views::BuildBanner(*host, size_, position_, network.Settings().look);
+    view_ = views::BuildBanner(*host, size_, position_);
 }
 
 BannerView::~BannerView() { Destroy(); }

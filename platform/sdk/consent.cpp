@@ -25,7 +25,7 @@ engine::ObjectId BuildDialog(ConsentInformation& consent) {
   engine::GameObject* host = engine::Engine::Current().Resolve(network.Host());
   if (!host) return {};
   const SandboxLook& look = network.Settings().look;
-  engine::GameObject& canvas = views::Overlay(*host, "ConsentDialog", views::kDialogOrder, true, look);
+  engine::GameObject& canvas = views::Overlay(*host, "ConsentDialog", views::kDialogOrder, true, look.shade);
   engine::GameObject& panel = views::Panel(canvas, "ConsentPanel", {940, 1040}, {0, 0}, look.panel, engine::Color::Hex(0xFFF8F0));
   views::Label(panel, "ConsentTitle", "Your privacy", 72, {820, 120}, {0, 380}, kInk);
   views::Label(panel, "ConsentBody",

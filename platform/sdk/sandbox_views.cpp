@@ -45,13 +45,13 @@ const char* Title(AdFormat format) {
 }  // namespace
 
 engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, int order, bool shade,
-                            const SandboxLook& look) {
+                            const std::string& shadeSprite) {
   engine::GameObject& canvas = engine::CreateCanvas(host.engine(), name, order, &host);
   if (!shade) return canvas;
   engine::GameObject& s = host.engine().CreateObject("AdShade", &canvas);
   s.AddComponent<engine::RectTransform>().Stretch();
-  auto& img = s.AddComponent<engine::Image>(look.shade);
-  img.color = look.shade.empty() ? engine::Color::Hex(0x1E1228, 0.9f) : engine::Color{1, 1, 1, 1};
+  auto& img = s.AddComponent<engine::Image>(shadeSprite);
+  img.color = shadeSprite.empty() ? engine::Color::Hex(0x1E1228, 0.92f) : engine::Color{1, 1, 1, 1};
   img.raycastTarget = true;  // the screen is the overlay's while it shows
   return canvas;
 }
@@ -87,7 +87,8 @@ engine::GameObject& PushButton(engine::GameObject& parent, const std::string& na
 
 FullScreenParts BuildFullScreen(engine::GameObject& host, AdFormat format, const SandboxLook& look,
                                 std::function<void()> onClose, std::function<void()> onClick) {
-  engine::GameObject& canvas = Overlay(host, "SampleAd", kFullScreenOrder, true, look);
+  // A full-screen ad hides the game: a dark veil whatever the look.
+  engine::GameObject& canvas = Overlay(host, "SampleAd", kFullScreenOrder, true);
   const engine::Vec2 size{900, 1380};
   engine::GameObject& card = PushButton(canvas, "SampleAdCard", "", size, {0, 0}, look.panel, kCard, std::move(onClick));
   Mark(card, size, 44);
@@ -98,15 +99,15 @@ FullScreenParts BuildFullScreen(engine::GameObject& host, AdFormat format, const
         kInk);
   engine::GameObject& countdown = Label(card, "AdCountdown", "", 46, {800, 90}, {0, -560}, kInk);
   engine::GameObject& close =
-      PushButton(canvas, "AdClose", "X", {150, 150}, {size.x / 2 - 10, size.y / 2 - 10}, look.closeButton,
+      PushButton(canvas, "AdClose", look.closeButton.empty() ? "X" : "", {150, 150}, {size.x / 2 - 10, size.y / 2 - 10}, look.closeButton,
                  engine::Color::Hex(0x6B4A8C), std::move(onClose));
   close.SetActive(false);
   return {canvas.Id(), countdown.Id(), close.Id()};
 }
 
-engine::ObjectId BuildBanner(engine::GameObject& host, AdSize size, AdPosition position, const SandboxLook& look) {
+engine::ObjectId BuildBanner(engine::GameObject& host, AdSize size, AdPosition position) {
   const bool rect = size == kMediumRectangle;
-  engine::GameObject& canvas = Overlay(host, rect ? "SampleRect" : "SampleBanner", kBannerOrder, false, look);
+  engine::GameObject& canvas = Overlay(host, rect ? "SampleRect" : "SampleBanner", kBannerOrder, false);
   const engine::Vec2 px{static_cast<float>(size.width) * kCanvasPixelsPerDp, static_cast<float>(size.height) * kCanvasPixelsPerDp};
   const bool top = position == AdPosition::Top;
   engine::GameObject& strip = Placed(canvas, "SampleAdStrip", px, {0, top ? -px.y / 2 : px.y / 2}, {0.5f, top ? 1.0f : 0.0f});

@@ -15,9 +15,10 @@ inline constexpr int kBannerOrder = 20000;
 inline constexpr int kFullScreenOrder = 30000;
 inline constexpr int kDialogOrder = 31000;
 
-// A canvas under the host; with a shade it covers the screen and takes every finger.
+// A canvas under the host; with a shade it covers the screen and takes every finger. The
+// shade is the sprite given, or a dark veil when it is empty.
 engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, int order, bool shade,
-                            const SandboxLook& look);
+                            const std::string& shadeSprite = "");
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
                           const std::string& sprite, engine::Color color);
 engine::GameObject& Label(engine::GameObject& parent, const std::string& name, const std::string& text, float px,
@@ -32,6 +33,6 @@ struct FullScreenParts {
 FullScreenParts BuildFullScreen(engine::GameObject& host, AdFormat format, const SandboxLook& look,
                                 std::function<void()> onClose, std::function<void()> onClick);
 // The strip of a banner view, switched off until the view is shown and filled.
-engine::ObjectId BuildBanner(engine::GameObject& host, AdSize size, AdPosition position, const SandboxLook& look);
+engine::ObjectId BuildBanner(engine::GameObject& host, AdSize size, AdPosition position);
 
 }  // namespace sdk::views
