@@ -183,7 +183,49 @@ bool AdsManager::IsAppOpenAdAvailable() const {
   return Ready(appOpenAd) && engine().clock().Now() < AppOpenExpireTime;
 }
 
-// --- rewarded formats
+// --- full-screen formats
+
+namespace {
+// What one full-screen format does on each of its ad's events.
+struct FormatEvents {
+  const char* impressionEvent = nullptr;  // no event or message when empty (the app-open ad)
+  const char* impressionLog = nullptr;
+  const char* clickEvent = nullptr;
+  const char* clickLog = nullptr;
+  std::function<void(AdsManager&)> closed;
+  std::function<void(AdsManager&, const std::string& error)> failed;
+};
+
+void Attach(sdk::FullScreenAd& ad, const engine::Ref<AdsManager>& self, FormatEvents events) {
+  auto report = [self](const char* event, const char* message) {
+    return [self, event, message] {
+      if (AdsManager* m = self.Get()) {
+        m->LogEvent(event);
+        m->showLog(message);
+      }
+    };
+  };
+  if (events.impressionEvent) ad.OnAdImpressionRecorded = report(events.impressionEvent, events.impressionLog);
+  if (events.clickEvent) ad.OnAdClicked = report(events.clickEvent, events.clickLog);
+  ad.OnAdFullScreenContentClosed = [self, closed = std::move(events.closed)] {
+    if (AdsManager* m = self.Get()) closed(*m);
+  };
+  ad.OnAdFullScreenContentFailed = [self, failed = std::move(events.failed)](sdk::AdError error) {
+    if (AdsManager* m = self.Get()) failed(*m, error.GetMessage());
+  };
+}
+}  // namespace
+
+void AdsManager::QueueLoad(void (AdsManager::*load)()) {
+  Queue([load](AdsManager& m) { (m.*load)(); });
+}
+
+void AdsManager::ClearSlot(std::shared_ptr<sdk::FullScreenAd>& slot, const char* message) {
+  if (!slot) return;
+  if (message) showLog(message);
+  slot->Destroy();
+  slot.reset();
+}
 
 void AdsManager::ShowRewardedFormat() {
   if (a == 1) {
@@ -214,7 +256,7 @@ void AdsManager::ShowRewarded(const std::shared_ptr<sdk::FullScreenAd>& ad) {
 bool AdsManager::showQurelRewardedVideo() {
   if (Off()) return false;
   if (!Ready(rewardAdObj)) {
-    Queue([](AdsManager& m) { m.LoadQurelRewardedVideo(); });
+    QueueLoad(&AdsManager::LoadQurelRewardedVideo);
     showLog("Rewarded ad is not ready yet.");
     return false;
   }
@@ -226,7 +268,7 @@ bool AdsManager::showQurelRewardedVideo() {
 bool AdsManager::ShowRewardedInterstitialAd() {
   if (Off() || isLowEndDevice) return false;
   if (!Ready(rewardInstAdObj)) {
-    Queue([](AdsManager& m) { m.LoadRewardedInterstitial(); });
+    QueueLoad(&AdsManager::LoadRewardedInterstitial);
     showLog("Rewarded INST ad is not ready yet.");
     return false;
   }
@@ -236,89 +278,54 @@ bool AdsManager::ShowRewardedInterstitialAd() {
 
 void AdsManager::LoadQurelRewardedVideo() {
   if (Off()) return;
-  if (rewardAdObj) {
-    showLog("Destroying rewarded ad.");
-    rewardAdObj->Destroy();
-    rewardAdObj.reset();
-  }
+  ClearSlot(rewardAdObj, "Destroying rewarded ad.");
   showLog("Loading rewarded ad.");
   sdk::FullScreenAd::Load(sdk::AdFormat::Rewarded, RewardedVideoAdID, {},
                           [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError>) {
     AdsManager* m = self.Get();
     if (!m || !ad) return;
     m->showLog("Rewarded ad loaded with response : " + ad->ResponseInfo());
-    ad->OnAdImpressionRecorded = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->LogEvent("RewardedVideo_Ad_Impression_Recorded");
-        m->showLog("Rewarded ad recorded an impression.");
-      }
-    };
-    ad->OnAdClicked = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->LogEvent("RewardedVideo_Ad_Clicked");
-        m->showLog("Rewarded ad was clicked.");
-      }
-    };
-    ad->OnAdFullScreenContentClosed = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->Queue([](AdsManager& mm) { mm.LoadQurelRewardedVideo(); });
-        m->showLog("Rewarded ad full screen content closed.");
-      }
-    };
-    ad->OnAdFullScreenContentFailed = [self](sdk::AdError error) {
-      if (AdsManager* m = self.Get()) {
-        if (m->UseAppOpenAd && !m->isLowEndDevice) m->Queue([](AdsManager& mm) { mm.LoadQurelRewardedVideo(); });
-        m->showLog("Rewarded ad failed to open full screen content with error : " + error.GetMessage());
-      }
-    };
+    Attach(*ad, self,
+           {"RewardedVideo_Ad_Impression_Recorded", "Rewarded ad recorded an impression.", "RewardedVideo_Ad_Clicked",
+            "Rewarded ad was clicked.",
+            [](AdsManager& mm) {
+              mm.QueueLoad(&AdsManager::LoadQurelRewardedVideo);
+              mm.showLog("Rewarded ad full screen content closed.");
+            },
+            [](AdsManager& mm, const std::string& error) {
+              if (mm.UseAppOpenAd && !mm.isLowEndDevice) mm.QueueLoad(&AdsManager::LoadQurelRewardedVideo);
+              mm.showLog("Rewarded ad failed to open full screen content with error : " + error);
+            }});
     m->rewardAdObj = std::move(ad);
   });
 }
 
 void AdsManager::LoadRewardedInterstitial() {
   if (Off() || isLowEndDevice) return;
-  if (rewardInstAdObj) {
-    rewardInstAdObj->Destroy();
-    rewardInstAdObj.reset();
-  }
+  ClearSlot(rewardInstAdObj, nullptr);
   showLog("Loading the rewarded interstitial ad.");
   sdk::FullScreenAd::Load(sdk::AdFormat::RewardedInterstitial, RewardedInsterstitialAdID, {{kRewardedKeyword}},
                           [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError>) {
     AdsManager* m = self.Get();
     if (!m || !ad) return;
-    ad->OnAdImpressionRecorded = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->LogEvent("Rewarded_InterstitialAd_Impression_Recorded");
-        m->showLog("Rewarded interstitial ad recorded an impression.");
-      }
-    };
-    ad->OnAdClicked = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->LogEvent("Rewarded_InterstitialAd_Clicked");
-        m->showLog("Rewarded interstitial ad was clicked.");
-      }
-    };
-    ad->OnAdFullScreenContentClosed = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->Queue([](AdsManager& mm) { mm.LoadRewardedInterstitial(); });
-        m->showLog("Rewarded interstitial ad full screen content closed.");
-      }
-    };
-    ad->OnAdFullScreenContentFailed = [self](sdk::AdError error) {
-      if (AdsManager* m = self.Get()) {
-        m->Queue([](AdsManager& mm) { mm.LoadRewardedInterstitial(); });
-        m->showLog("Rewarded interstitial ad failed to open full screen content with error : " + error.GetMessage());
-      }
-    };
+    Attach(*ad, self,
+           {"Rewarded_InterstitialAd_Impression_Recorded", "Rewarded interstitial ad recorded an impression.",
+            "Rewarded_InterstitialAd_Clicked", "Rewarded interstitial ad was clicked.",
+            [](AdsManager& mm) {
+              mm.QueueLoad(&AdsManager::LoadRewardedInterstitial);
+              mm.showLog("Rewarded interstitial ad full screen content closed.");
+            },
+            [](AdsManager& mm, const std::string& error) {
+              mm.QueueLoad(&AdsManager::LoadRewardedInterstitial);
+              mm.showLog("Rewarded interstitial ad failed to open full screen content with error : " + error);
+            }});
     m->rewardInstAdObj = std::move(ad);
   });
 }
 
-// --- interstitial
-
 void AdsManager::OnShowInterstitial() {
   if (!Ready(interstitialAdObj)) {
-    Queue([](AdsManager& m) { m.LoadQurelInterstitial_1(); });
+    QueueLoad(&AdsManager::LoadQurelInterstitial_1);
     showLog("Interstitial ad is not ready yet.");
     return;
   }
@@ -343,11 +350,7 @@ void AdsManager::SetOverlay(bool on) {
 
 void AdsManager::LoadQurelInterstitial_1() {
   if (Off()) return;
-  if (interstitialAdObj) {
-    showLog("Destroying interstitial ad.");
-    interstitialAdObj->Destroy();
-    interstitialAdObj.reset();
-  }
+  ClearSlot(interstitialAdObj, "Destroying interstitial ad.");
   showLog("Loading interstitial ad.");
   sdk::FullScreenAd::Load(sdk::AdFormat::Interstitial, InterstitialAdID, {},
                           [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
@@ -362,38 +365,23 @@ void AdsManager::LoadQurelInterstitial_1() {
       return;
     }
     m->showLog("Interstitial ad loaded with response : " + ad->ResponseInfo());
-    ad->OnAdImpressionRecorded = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->LogEvent("Interstitial_1_Impression_Recorded");
-        m->showLog("Interstitial ad recorded an impression.");
-      }
-    };
-    ad->OnAdClicked = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->LogEvent("Interstitial_1_Ad_Clicked");
-        m->showLog("Interstitial ad was clicked.");
-      }
-    };
-    ad->OnAdFullScreenContentClosed = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->ShowAppOpenAd();
-        m->SetOverlay(false);
-        m->Queue([](AdsManager& mm) { mm.LoadQurelInterstitial_1(); });
-        m->showLog("Interstitial ad full screen content closed.");
-      }
-    };
-    ad->OnAdFullScreenContentFailed = [self](sdk::AdError e) {
-      if (AdsManager* m = self.Get()) {
-        m->SetOverlay(false);
-        m->Queue([](AdsManager& mm) { mm.LoadQurelInterstitial_1(); });
-        m->showLog("Interstitial ad failed to open full screen content with error : " + e.GetMessage());
-      }
-    };
+    Attach(*ad, self,
+           {"Interstitial_1_Impression_Recorded", "Interstitial ad recorded an impression.", "Interstitial_1_Ad_Clicked",
+            "Interstitial ad was clicked.",
+            [](AdsManager& mm) {
+              mm.ShowAppOpenAd();
+              mm.SetOverlay(false);
+              mm.QueueLoad(&AdsManager::LoadQurelInterstitial_1);
+              mm.showLog("Interstitial ad full screen content closed.");
+            },
+            [](AdsManager& mm, const std::string& e) {
+              mm.SetOverlay(false);
+              mm.QueueLoad(&AdsManager::LoadQurelInterstitial_1);
+              mm.showLog("Interstitial ad failed to open full screen content with error : " + e);
+            }});
     m->interstitialAdObj = std::move(ad);
   });
 }
-
-// --- app-open ad
 
 void AdsManager::OnShowAppOpen() {
   if (!IsAppOpenAdAvailable()) {
@@ -407,10 +395,7 @@ void AdsManager::OnShowAppOpen() {
 
 void AdsManager::LoadAppOpenAd() {
   if (Off() || isLowEndDevice || !UseAppOpenAd) return;
-  if (appOpenAd) {
-    appOpenAd->Destroy();
-    appOpenAd.reset();
-  }
+  ClearSlot(appOpenAd, nullptr);
   showLog("Loading the app open ad.");
   sdk::FullScreenAd::Load(sdk::AdFormat::AppOpen, AppOpenAdID, {},
                           [self = engine::Ref<AdsManager>(this)](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
@@ -422,18 +407,16 @@ void AdsManager::LoadAppOpenAd() {
     }
     m->showLog("App open ad loaded with response : " + ad->ResponseInfo());
     m->AppOpenExpireTime = m->engine().clock().Now() + kAppOpenLifetime;
-    ad->OnAdFullScreenContentClosed = [self] {
-      if (AdsManager* m = self.Get()) {
-        m->Queue([](AdsManager& mm) { mm.LoadAppOpenAd(); });
-        m->showLog("App open ad full screen content closed.");
-      }
-    };
-    ad->OnAdFullScreenContentFailed = [self](sdk::AdError e) {
-      if (AdsManager* m = self.Get()) {
-        m->Queue([](AdsManager& mm) { mm.LoadAppOpenAd(); });
-        m->showLog("App open ad failed to open full screen content with error : " + e.GetMessage());
-      }
-    };
+    Attach(*ad, self,
+           {nullptr, nullptr, nullptr, nullptr,
+            [](AdsManager& mm) {
+              mm.QueueLoad(&AdsManager::LoadAppOpenAd);
+              mm.showLog("App open ad full screen content closed.");
+            },
+            [](AdsManager& mm, const std::string& e) {
+              mm.QueueLoad(&AdsManager::LoadAppOpenAd);
+              mm.showLog("App open ad failed to open full screen content with error : " + e);
+            }});
     m->appOpenAd = std::move(ad);
   });
 }
@@ -442,7 +425,7 @@ void AdsManager::LoadAppOpenAd() {
 
 void AdsManager::OnShowBannerBottom() {
   if (!bannerAdObjRight) {
-    Queue([](AdsManager& m) { m.LoadBannerBottom(); });
+    QueueLoad(&AdsManager::LoadBannerBottom);
     return;
   }
   showLog("Showing banner view Right");
@@ -451,7 +434,7 @@ void AdsManager::OnShowBannerBottom() {
 
 void AdsManager::OnHideBannerBottom() {
   if (!bannerAdObjRight) {
-    Queue([](AdsManager& m) { m.LoadBannerBottom(); });
+    QueueLoad(&AdsManager::LoadBannerBottom);
     return;
   }
   bannerAdObjRight->Hide();
@@ -459,7 +442,7 @@ void AdsManager::OnHideBannerBottom() {
 
 void AdsManager::OnShowBannerTop() {
   if (!bannerAdObjLeft) {
-    Queue([](AdsManager& m) { m.LoadBannerTop(); });
+    QueueLoad(&AdsManager::LoadBannerTop);
     return;
   }
   showLog("Showing banner view LEFT");
@@ -468,7 +451,7 @@ void AdsManager::OnShowBannerTop() {
 
 void AdsManager::OnHideBannerTop() {
   if (!bannerAdObjLeft) {
-    Queue([](AdsManager& m) { m.LoadBannerTop(); });
+    QueueLoad(&AdsManager::LoadBannerTop);
     return;
   }
   bannerAdObjLeft->Hide();

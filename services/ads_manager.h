@@ -103,6 +103,8 @@ class AdsManager : public engine::Behaviour {
   void InterntIsNotAvailable();
   void LogEvent(const std::string& name);
   void OnAppStateChanged(sdk::AppState state);
+  // Every message of the ad manager goes through here: to the log when enableLogs is on.
+  void showLog(const std::string& message) const;
 
   // The reward was earned: every pending callback runs once at the next frame; one second of
   // game time later the callbacks that ran are cleared. One that came after the reward
@@ -134,10 +136,12 @@ class AdsManager : public engine::Behaviour {
   virtual void OnShowAppOpen();
 
  private:
-  void showLog(const std::string& message) const;
   void SetUpAnalytics();
   void LoadAllAds();
   void Queue(std::function<void(AdsManager&)> action);
+  void QueueLoad(void (AdsManager::*load)());
+  // Destroys the slot's ad through the SDK and empties the slot, logging message if given.
+  void ClearSlot(std::shared_ptr<sdk::FullScreenAd>& slot, const char* message);
   bool Ready(const std::shared_ptr<sdk::FullScreenAd>& ad) const;
   bool showQurelRewardedVideo();
   bool ShowRewardedInterstitialAd();
