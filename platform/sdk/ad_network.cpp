@@ -66,8 +66,10 @@ void AdNetwork::Configure(std::shared_ptr<SandboxSettings> settings) {
 
 void AdNetwork::Initialize(std::function<void(std::optional<InitializationStatus>)> done) {
   AfterLatency([this, done = std::move(done)] {
-    initialized_ = true;
-    if (done) done(InitializationStatus{"sandbox"});
+    initialized_ = !settings_->initializationFails;
+    if (!done) return;
+    if (initialized_) done(InitializationStatus{"sandbox"});
+    else done(std::nullopt);
   });
 }
 

@@ -24,6 +24,8 @@ struct SandboxSettings {
   std::optional<AdOutcome> next;  // used up by the next full-screen ad shown
   // Headless runs: a full-screen ad closes by itself when its close button would appear.
   bool autoClose = false;
+  // Initialisation completes without a status.
+  bool initializationFails = false;
   // Answers the analytics dependency check with a failure.
   bool analyticsUnavailable = false;
   SandboxLook look;

@@ -39,6 +39,25 @@ TEST_F(AdsManagerTest, WithoutAdsNothingRegistersNothingIsCalledAndNoCallbackRun
   EXPECT_TRUE(M().OnAdCompleted.empty());
 }
 
+TEST_F(AdsManagerTest, InitialisationWithoutAStatusLoadsNothing) {
+  settings->initializationFails = true;
+  Started();
+  EXPECT_EQ(Logged("Sandbox ad network initialization failed."), 1);
+  EXPECT_EQ(Logged("Loading"), 0);
+  EXPECT_FALSE(M().interstitialAdObj || M().appOpenAd || M().bannerAdObjRight);
+}
+
+TEST_F(AdsManagerTest, ASecondAdManagerIsRemovedButReportsFirstOpenAgain) {
+  services::AdsManager& first = Make();
+  Make();
+  Frames(1);
+  EXPECT_EQ(services::AdsManager::instance(), &first);
+  EXPECT_EQ(e.FindAny("adsmanager"), &first.gameObject()) << "the second one is gone";
+  for (int i = 0; i < 200 && sdk::Analytics::Current().Events().size() < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(sdk::Analytics::Current().Events(), (std::vector<std::string>{"First_Open", "First_Open"}));
+}
+
 TEST_F(AdsManagerTest, LowEndDeviceLoadsNoTopBannerAppOpenOrRewardedInterstitial) {
   e.deviceMemoryMegabytes = 1500;
   Started([](services::AdsManager& m) { m.useLowEndDeviceFlag = true; });
