@@ -172,6 +172,8 @@ engine::ObjectId AdNetwork::Host() {
   e.DontDestroyOnLoad(host);
   host.AddComponent<SandboxHost>();
   host_ = host.Id();
+  // The engine is where the platform reports the game going to the background and back.
+  e.OnForeground(host_, [this](bool foreground) { ReportAppState(foreground ? AppState::Foreground : AppState::Background); });
   return host_;
 }
 

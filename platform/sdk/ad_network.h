@@ -50,7 +50,7 @@ class AdNetwork {
   int SubscribeAppState(engine::ObjectId owner, std::function<void(AppState)> handler);
   void UnsubscribeAppState(int token);
 
-  // --- the platform side: the window reports focus and minimising here
+  // --- the platform side: relays the engine's foreground changes (and tests call it)
   void ReportAppState(AppState state);
 
   // --- what a scenario or a test can see
