@@ -79,6 +79,7 @@ void AdNetwork::RunOnMainThread(std::function<void()> action) {
 }
 
 int AdNetwork::SubscribeAppState(engine::ObjectId owner, std::function<void(AppState)> handler) {
+  Host();
   appState_.push_back({nextToken_, owner, std::move(handler)});
   return nextToken_++;
 }

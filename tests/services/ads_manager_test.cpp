@@ -101,9 +101,9 @@ TEST_F(AdsManagerTest, AppOpenAdOlderThanFourHoursIsNotShownAndIsReloaded) {
 
 TEST_F(AdsManagerTest, ForegroundShowsTheAppOpenAdBackgroundDoesNothing) {
   Started();
-  Network().ReportAppState(sdk::AppState::Background);
+  e.SetForeground(false);
   EXPECT_EQ(Showing(), "none");
-  Network().ReportAppState(sdk::AppState::Foreground);
+  e.SetForeground(true);
   EXPECT_EQ(Showing(), "App open");
 }
 
