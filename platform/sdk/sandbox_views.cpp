@@ -17,6 +17,13 @@ const engine::Color kCard = engine::Color::Hex(0xFFF8F0);
 const engine::Color kBadge = engine::Color::Hex(0xFFC93C);
 const engine::Color kStrip = engine::Color::Hex(0xE9F4FF);
 
+// Takes every key while its overlay shows, so nothing beneath answers one.
+class KeyCatcher : public engine::Component {
+ public:
+  bool AnswersKey(const std::string&) const override { return true; }
+  void OnKey() override {}
+};
+
 engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
                            engine::Vec2 anchor = {0.5f, 0.5f}) {
   engine::GameObject& o = parent.engine().CreateObject(name, &parent);
@@ -53,6 +60,7 @@ engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, i
   auto& img = s.AddComponent<engine::Image>(shadeSprite);
   img.color = shadeSprite.empty() ? engine::Color::Hex(0x1E1228, 0.92f) : engine::Color{1, 1, 1, 1};
   img.raycastTarget = true;  // the screen is the overlay's while it shows
+  s.AddComponent<KeyCatcher>();
   return canvas;
 }
 
@@ -101,6 +109,7 @@ FullScreenParts BuildFullScreen(engine::GameObject& host, AdFormat format, const
   engine::GameObject& close =
       PushButton(canvas, "AdClose", look.closeButton.empty() ? "X" : "", {150, 150}, {size.x / 2 - 10, size.y / 2 - 10}, look.closeButton,
                  engine::Color::Hex(0x6B4A8C), std::move(onClose));
+  close.GetComponent<engine::Button>()->shortcut = engine::kBackKey;  // back closes it, once it may
   close.SetActive(false);
   return {canvas.Id(), countdown.Id(), close.Id()};
 }
