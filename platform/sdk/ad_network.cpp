@@ -229,7 +229,8 @@ void AdNetwork::StepPresentation(double realDelta) {
     if (p.rewarded) p.ad->Earned();
   }
   engine::Engine& e = engine::Engine::Current();
-  if (auto* t = e.Resolve(p.parts.countdown) ? e.Resolve(p.parts.countdown)->GetComponent<engine::Text>() : nullptr) {
+  engine::GameObject* countdown = e.Resolve(p.parts.countdown);
+  if (auto* t = countdown ? countdown->GetComponent<engine::Text>() : nullptr) {
     const int left = static_cast<int>(std::ceil(std::max(0.0, p.length - p.elapsed)));
     if (p.earned) t->text = p.rewarded ? "Reward earned" : "";
     else t->text = fmt::format("{} {}", p.rewarded ? "Reward in" : "Ad ends in", left);
