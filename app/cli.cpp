@@ -45,6 +45,8 @@ RunOptions MakeRunOptions(const CommandLine& cl) {
   o.seed = cl.seed.value_or(cl.headless ? 1u : std::random_device{}());
   o.clock = cl.clock;
   o.startScene = cl.scene;
+  // A run on its own data folder keeps its caches there too, so tests leave nothing behind.
+  if (!cl.dataDir.empty()) o.cacheDir = cl.dataDir + "/cache";
   return o;
 }
 std::string Footer() {

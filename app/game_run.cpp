@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/registry.h"
+#include "platform/device/gallery.h"
 #include "platform/render/font_set.h"
 
 namespace app {
@@ -29,6 +30,9 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
   if (options.urlOpener) e.SetUrlOpener(options.urlOpener());
   if (options.clock && !e.clock().Set(*options.clock))
     throw std::runtime_error("bad clock \"" + *options.clock + "\": use \"YYYY-MM-DD HH:MM:SS\"");
+  if (!options.cacheDir.empty()) device::Gallery::Of(e).SetCacheDir(options.cacheDir);
+  if (options.frameReader) e.SetFrameReader(options.frameReader(e));
+  e.jobs().SetWaitEachFrame(options.headless);
   RegisterGame(e);
   if (options.extraScenes) options.extraScenes(e);
   e.OnSceneLoaded([&e](const std::string&) { e.prefs().Checkpoint(); });

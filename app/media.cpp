@@ -9,6 +9,7 @@
 #include "art/pipeline/contact_sheet.h"
 #include "art/sounds/sounds.h"
 #include "art/ui/screens.h"
+#include "platform/render/frame_reader.h"
 #include "platform/render/renderer.h"
 
 namespace app {
@@ -70,21 +71,38 @@ namespace {
 struct ScreenshotTarget {
   std::unique_ptr<render::Renderer> renderer;
 };
+
+// The run's offscreen target with the current frame drawn on it; null when there is none.
+render::Renderer* DrawOffscreen(engine::Engine& e, int width, int height) {
+  auto& renderer = e.Statics<ScreenshotTarget>().renderer;
+  if (!renderer) renderer = render::Renderer::CreateOffscreen(width, height, e.log());
+  if (!renderer) return nullptr;
+  engine::DrawList list;
+  e.BuildDrawList(list);
+  renderer->Draw(list, e.sprites());
+  return renderer.get();
+}
+
+int Width(int w) { return w > 0 ? w : render::kReferenceWidth; }
+int Height(int h) { return h > 0 ? h : render::kReferenceHeight; }
 }  // namespace
 
+std::function<engine::Engine::FrameReader(engine::Engine&)> OffscreenFrames(int w, int h) {
+  return [width = Width(w), height = Height(h)](engine::Engine& e) {
+    return [&e, width, height](std::vector<uint8_t>& rgb, int& outW, int& outH) {
+      render::Renderer* renderer = DrawOffscreen(e, width, height);
+      return renderer && render::GameAreaReader(*renderer)(rgb, outW, outH);
+    };
+  };
+}
+
 scenario::ScreenshotFn OffscreenScreenshots(int w, int h) {
-  const int width = w > 0 ? w : render::kReferenceWidth;
-  const int height = h > 0 ? h : render::kReferenceHeight;
-  return [width, height](engine::Engine& e, const std::string& path, std::string& error) {
-    auto& renderer = e.Statics<ScreenshotTarget>().renderer;
-    if (!renderer) renderer = render::Renderer::CreateOffscreen(width, height, e.log());
+  return [width = Width(w), height = Height(h)](engine::Engine& e, const std::string& path, std::string& error) {
+    render::Renderer* renderer = DrawOffscreen(e, width, height);
     if (!renderer) {
       error = "no offscreen target";
       return false;
     }
-    engine::DrawList list;
-    e.BuildDrawList(list);
-    renderer->Draw(list, e.sprites());
     std::error_code ec;
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);

@@ -12,5 +12,7 @@ int WriteSoundSheets(const std::string& dir);
 int WriteIcons(const std::string& dir, const std::string& name);
 // Screenshots drawn offscreen at w x h (0 = 1080 x 1920).
 scenario::ScreenshotFn OffscreenScreenshots(int w, int h);
+// Photos of a headless run: the frame drawn offscreen at w x h (0 = 1080 x 1920).
+std::function<engine::Engine::FrameReader(engine::Engine&)> OffscreenFrames(int w, int h);
 
 }  // namespace app

@@ -9,6 +9,9 @@
 #include "art/ui/screens.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/device/desktop_url_opener.h"
+#include "platform/device/gallery.h"
+#include "platform/device/portal_picker.h"
+#include "platform/render/frame_reader.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window_setup.h"
 
@@ -80,11 +83,20 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
   e.log().Info("renderer: " + renderer->DriverName());
   renderer->Prewarm(e.sprites(), e.sprites().Names(), 0);
   e.SetRenderHook([&](const engine::DrawList& list) { renderer->Draw(list, e.sprites()); }, true);
+  e.SetFrameReader(render::GameAreaReader(*renderer));
+  auto portal = device::PortalPicker::Connect(e.log());
+  if (portal) {
+    device::Gallery::Of(e).SetSystemPicker(
+        [&portal](const std::string& mime, const std::string& title, device::Gallery::Picked answer) {
+          portal->Open(mime, title, std::move(answer));
+        });
+  }
   auto last = Clock::now();
   const long frames = cl.frames.value_or(-1);
   for (long n = 0; !e.QuitRequested() && (frames < 0 || n < frames);) {
     render::WindowEvents ev;
     renderer->Pump(ev);
+    if (portal) portal->Pump();
     if (ev.quit) break;
     if (ev.visible) e.SetForeground(*ev.visible);
     if (const auto state = renderer->State()) {
@@ -98,6 +110,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
       continue;
     }
     Feed(e.input(), ev);
+    for (const auto& path : ev.dropped) device::Gallery::Of(e).Drop(e, path);
     const auto now = Clock::now();
     const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
     last = now;
@@ -107,6 +120,9 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
   }
   if (!SaveWindowMemory(memoryPath, memory)) e.log().Error("cannot write " + memoryPath);
   e.SetRenderHook({}, false);
+  e.SetFrameReader({});
+  device::Gallery::Of(e).SetSystemPicker({});
+  portal.reset();
   renderer.reset();
   run.reset();
   return 0;

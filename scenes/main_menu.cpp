@@ -19,6 +19,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/spin_wheel.h"
 #include "scenes/calendar_panel.h"
+#include "scenes/photo_parts.h"
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
@@ -308,6 +309,7 @@ void BuildMainMenu(engine::Engine& e) {
   BuildCountryBar(canvas, screen);
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);
+  AddAlbumButtons(canvas);
 }
 
 }  // namespace scenes

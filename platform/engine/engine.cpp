@@ -335,6 +335,7 @@ void Engine::Frame(float realDelta) {
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { b.Update(); });            // 4
   scheduler_.ResumeTimed(*this);                                 // 5
+  jobs_.Deliver(*this);
   tweens_.Advance(time_.deltaTime);                              // 6
   for (size_t i = 0, n = tickers_.size(); i < n; ++i) {
     const CompKey k = tickers_[i];

@@ -16,6 +16,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/input.h"
+#include "platform/engine/jobs.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/physics.h"
@@ -141,6 +142,16 @@ class Engine {
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
   void BuildDrawList(DrawList& out) const;
+  // The frame just drawn as 24-bit RGB over the game area, top row first. The runner that
+  // draws sets the reader; false when there is none or the frame cannot be read.
+  using FrameReader = std::function<bool(std::vector<uint8_t>& rgb, int& width, int& height)>;
+  void SetFrameReader(FrameReader reader) { frameReader_ = std::move(reader); }
+  bool ReadFrame(std::vector<uint8_t>& rgb, int& width, int& height) const {
+    return frameReader_ && frameReader_(rgb, width, height);
+  }
+
+  // Work on worker threads whose completions come back in phase 5 of a frame.
+  Jobs& jobs() { return jobs_; }
 
   // Text width in reference pixels as the renderer draws it, from the platform's fonts;
   // empty when nothing measures (a bare engine in a test).
@@ -244,6 +255,8 @@ class Engine {
   bool frameRequested_ = false;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
+  FrameReader frameReader_;
+  Jobs jobs_;  // last, so its workers stop before anything else goes
 };
 
 }  // namespace engine

@@ -115,6 +115,7 @@ struct Renderer::Impl {
   std::unique_ptr<TextCache> texts;
 
   uint64_t frameNumber = 0;
+  uint64_t removalsSeen = 0;  // the catalogue's removal count at the last sweep
   bool drawn = false;
   int width = 0, height = 0;
   PixelRect area;
@@ -390,6 +391,10 @@ struct Renderer::Impl {
 
   void Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
     ++frameNumber;
+    if (catalogue.Removals() != removalsSeen) {
+      sprites->Forget(catalogue);
+      removalsSeen = catalogue.Removals();
+    }
     sprites->Collect(renderer.get());
     BeginFrame(list.clear);
     for (const engine::DrawItem& item : list.items) {
@@ -499,6 +504,10 @@ struct Renderer::Impl {
         break;
       }
       case SDL_TEXTINPUT: events.text += e.text.text; break;
+      case SDL_DROPFILE:
+        if (e.drop.file) events.dropped.emplace_back(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
       default: break;
     }
   }

@@ -60,6 +60,7 @@ struct WindowEvents {
   engine::Vec2 pointer;          // reference pixels: 0..1080 x 0..1920, y down
   std::vector<std::string> keys; // SDL key names pressed: "Escape", "F11", "Return", ...
   std::string text;              // UTF-8 typed while text input is on
+  std::vector<std::string> dropped;  // paths of files dropped on the window
   std::optional<bool> visible;   // set when the window was hidden/minimised (false) or came back (true)
 };
 
