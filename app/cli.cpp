@@ -133,6 +133,9 @@ int Main(int argc, char** argv) {
   if (!cl.icons.empty()) return WriteIcons(cl.icons, kAppId);
   if (!cl.script.empty()) cl.headless = true;
   const RunOptions options = MakeRunOptions(cl);
+  if (cl.dataDir.empty() && HomeDir().empty())
+    std::cerr << "glowup: no home folder (HOME unset and none in the password database); the save goes to "
+              << options.dataDir << "\n";
   std::unique_ptr<SaveLock> lock;
   if (const int busy = LockSave(cl, options.dataDir, lock)) return busy;
   engine::Log::Rotate(options.logPath, kLogRuns);
