@@ -4,6 +4,10 @@
 #include <stdexcept>
 
 #include "app/registry.h"
+#include "platform/sdk/ad_network.h"
+#include "platform/sdk/analytics.h"
+#include "platform/sdk/consent.h"
+#include "services/ads_choice.h"
 #include "platform/device/gallery.h"
 #include "platform/render/font_set.h"
 
@@ -18,6 +22,16 @@ void ConnectNetwork(engine::Engine& e, const std::shared_ptr<device::NetworkMoni
     const bool online = network->Pump();
     if (online != e.Online()) e.SetOnline(online);
   });
+}
+
+// The sandbox's services for this run, drawn in the game's look.
+void ConfigureSandbox(engine::Engine& e, const RunOptions& options) {
+  options.sandbox->look = {"ui.panel.notice", "ui.dim", "ui.btn.pill.teal", "ui.btn.pill.violet", "ui.btn.close"};
+  e.Statics<services::AdsChoice>().withoutAds = options.withoutAds;
+  e.Statics<sdk::AdNetwork>().Configure(options.sandbox);
+  const std::string events = options.stateDir.empty() ? std::string() : options.stateDir + "/events.jsonl";
+  e.Statics<sdk::Analytics>().Configure(events, options.sandbox->analyticsUnavailable);
+  e.Statics<sdk::ConsentInformation>().Configure(options.dataDir.empty() ? std::string() : options.dataDir + "/consent.json");
 }
 }  // namespace
 
@@ -43,6 +57,7 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
   if (options.clock && !e.clock().Set(*options.clock))
     throw std::runtime_error("bad clock \"" + *options.clock + "\": use \"YYYY-MM-DD HH:MM:SS\"");
   ConnectNetwork(e, options.network);
+  ConfigureSandbox(e, options);
   if (!options.cacheDir.empty()) device::Gallery::Of(e).SetCacheDir(options.cacheDir);
   if (options.frameReader) e.SetFrameReader(options.frameReader(e));
   e.jobs().SetWaitEachFrame(options.headless);

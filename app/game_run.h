@@ -9,12 +9,14 @@
 
 #include "platform/device/network_monitor.h"
 #include "platform/engine/engine.h"
+#include "platform/sdk/sandbox_settings.h"
 
 namespace app {
 
 struct RunOptions {
   std::string dataDir;
   std::string logPath;
+  std::string stateDir;  // the analytics events go here; empty keeps them in memory
   std::string configDir;  // where the window remembers its place (desktop only)
   bool headless = true;
   bool logToStderr = true;
@@ -24,6 +26,9 @@ struct RunOptions {
   // The device's network reachability, shared by every run of one process (a restart keeps
   // a forced state). Forced online unless the command line asks for the desktop's.
   std::shared_ptr<device::NetworkMonitor> network = std::make_shared<device::NetworkMonitor>(device::NetworkMode::Online);
+  bool withoutAds = false;           // --ads off
+  // The sandbox ad network's behaviour, shared by every run of one process (a restart keeps it).
+  std::shared_ptr<sdk::SandboxSettings> sandbox = std::make_shared<sdk::SandboxSettings>();
   std::string cacheDir;              // empty: the desktop's cache folder
   // Reads the frame just drawn, for photos; empty where the runner sets its own.
   std::function<engine::Engine::FrameReader(engine::Engine&)> frameReader;

@@ -23,6 +23,8 @@
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
+#include "services/ads_choice.h"
+#include "services/consent_form.h"
 #include "shell/ad_placements.h"
 
 namespace scenes {
@@ -313,6 +315,9 @@ void BuildMainMenu(engine::Engine& e) {
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);
   AddAlbumButtons(canvas);
+  // A fresh install is asked for consent here, once the splash's bar has run; with ads off
+  // there is nothing to consent to.
+  if (!e.Statics<services::AdsChoice>().withoutAds) e.CreateObject("Consent_Form").AddComponent<services::Consent_Form>();
   // An interstitial owed by a home button is paid here once, whichever reader starts first.
   e.CreateObject("AdsCallings").AddComponent<shell::AdsCallings>();
 }
