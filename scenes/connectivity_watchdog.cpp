@@ -10,11 +10,12 @@
 namespace scenes {
 
 namespace {
-// Above every scene's interface, below the ad manager's own overlays and the ad network's views.
-constexpr int kOfflineCanvasOrder = 9000;
+// Above every scene's interface layers (a level's is 1, its photo flash 2).
+constexpr int kOfflineLayer = 3;
 
 engine::GameObject& OfflineNotice(engine::Engine& e) {
-  engine::GameObject& canvas = engine::CreateCanvas(e, "OfflineCanvas", kOfflineCanvasOrder);
+  engine::GameObject& canvas = engine::CreateCanvas(e, "OfflineCanvas");
+  canvas.GetComponent<engine::Canvas>()->sortingLayer = kOfflineLayer;
   engine::GameObject& notice = Stretched(canvas, "OfflineNotice");
   AddDim(notice);
   engine::Image& panel = AddImage(notice, "OfflinePanel", "ui.panel.plain", {{0.5f, 0.5f}, {860, 640}, {0, 40}});

@@ -5,7 +5,9 @@
 namespace scenes {
 
 namespace {
-// A scene of the game's flow: its own content, then the connectivity watchdog.
+// A scene of the game's flow: its own content, then the connectivity watchdog. The splash
+// has none: there the ad manager makes its own offline check as it starts, and a watchdog
+// would stop the splash before the ad manager is even switched on.
 engine::SceneBuilder Watched(engine::SceneBuilder build) {
   return [build = std::move(build)](engine::Engine& e) {
     build(e);
@@ -16,7 +18,7 @@ engine::SceneBuilder Watched(engine::SceneBuilder build) {
 
 void RegisterAll(engine::Engine& e) {
   using namespace shell::scene;
-  e.RegisterScene("Splash", kSplashIndex, Watched(BuildSplash));
+  e.RegisterScene("Splash", kSplashIndex, BuildSplash);
   e.RegisterScene(MainMenu, kMainMenuIndex, Watched(BuildMainMenu));
   e.RegisterScene(LoadingMenu, 2, Watched(BuildLoadingMenu));
   e.RegisterScene(Level1, 3, Watched([](engine::Engine& en) { BuildMakeoverLevel(en, 1); }));
