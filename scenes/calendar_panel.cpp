@@ -109,7 +109,7 @@ void AddPanel(GameObject& host, RewardTimer& timer, const engine::Ref<RewardTime
 
 void AddCalendarPanel(GameObject& canvas) {
   // The opener goes first, so the open calendar covers it.
-  AddButton(canvas, "ShowCalendar", "ui.btn.calendar", {{1, 0}, {160, 170}, {-120, 170}}, [] {
+  AddButton(canvas, "ShowCalendar", "ui.btn.calendar", {{1, 0}, {160, 170}, {-120, 240}}, [] {
     if (RewardTimer* t = RewardTimer::Instance()) t->ShowCalendar();
   });
   // The calendar's own canvas, switched on when the calendar starts, lifts it over every

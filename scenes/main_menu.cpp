@@ -118,29 +118,35 @@ void BuildCarousel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mia
             Bind(ref, &MianScreen::RightMethod));
 }
 
+// The buttons stay clear of the banner strips (150 pixels at each edge): at the top they
+// stand beside the logo, below the country strip.
+constexpr float kSideButtonsY = -460;
+
 void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
   // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
-  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON));
+  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, kSideButtonsY}}, Bind(ref, &MianScreen::EXitON));
   engine::Image& counter = AddImage(canvas, "CoinCounter", "ui.coin.counter", {{0, 1}, {320, 96}, {390, -96}});
   counter.sliced = true;
   AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {104, 104}, {0, 0}});
   engine::Text& coins = AddText(counter.gameObject(), "_CoinsText", "0", 52, {{0.5f, 0.5f}, {220, 80}, {30, 0}});
   screen._CoinsText = engine::Ref<engine::Text>(coins);
-  AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 330}}, Bind(ref, &MianScreen::PlayButton));
-  AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 110}},
+  AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 450}}, Bind(ref, &MianScreen::PlayButton));
+  AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 235}},
                     Bind(ref, &MianScreen::TestingPlayBtn));
-  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, 170}, {120, 370}}, Bind(ref, &MianScreen::WheelPanel_On));
-  AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, 170}, {120, 170}}, [ref] {
+  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, 170}, {120, 410}}, Bind(ref, &MianScreen::WheelPanel_On));
+  AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, 170}, {120, 240}}, [ref] {
     if (MianScreen* s = ref.Get()) s->openLink(kGameLink);
   });
-  AddButton(canvas, "showCountryBar", "ui.btn.heart", {{1, 0}, {160, 170}, {-120, 370}},
+  AddButton(canvas, "showCountryBar", "ui.btn.heart", {{1, 0}, {160, 170}, {-120, 410}},
             Bind(ref, &MianScreen::showCountryBar));
 }
 
 // The settings helper brings the panel and its opener; the screen holds the panel.
 void BuildSettings(GameObject& canvas, MianScreen& screen) {
   AddSettingsPanel(canvas);
+  if (GameObject* opener = canvas.FindChild("SettingMethod"))
+    opener->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-120, kSideButtonsY});
   if (GameObject* panel = canvas.FindChild("SettingPannel")) screen.SettingObj = engine::ObjectRef(panel);
 }
 

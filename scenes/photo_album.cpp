@@ -92,7 +92,7 @@ void AddAlbum(GameObject& canvas) {
   engine::Button& mode = Labelled(popUp, "SwitchMode", "Grid", {0, 150}, While(panel, &photo::AlbumPanel::SwitchMode));
   panel.ModeLabel = engine::Ref<engine::Text>(*mode.gameObject().GetComponentInChildren<engine::Text>());
   AddButton(popUp, "CloseAlbum", "ui.btn.close", {{1, 1}, {130, 140}, {-90, -90}}, While(panel, &photo::AlbumPanel::CloseAlbum));
-  AddButton(canvas, "OpenAlbum", "ui.btn.album", {{1, 0}, {160, 170}, {-120, 570}}, While(panel, &photo::AlbumPanel::OpenAlbum));
+  AddButton(canvas, "OpenAlbum", "ui.btn.album", {{1, 0}, {160, 170}, {-120, 580}}, While(panel, &photo::AlbumPanel::OpenAlbum));
 }
 
 void AddPicker(GameObject& canvas) {

@@ -20,7 +20,8 @@ namespace {
 constexpr int kPanelOrderAbove = 50;  // canvas order of the panel above its canvas
 constexpr float kMusicVolume = 0.6f;
 // The board sits high: while it is open a medium rectangle takes the bottom of the screen
-// (up to 210 pixels below the centre) and the top banner may stay across the top 150.
+// (up to 210 pixels below the centre) and the top banner may stay across the top 150. The
+// close button stands in from the corner, off the settings button it covers.
 constexpr float kLift = 220;
 
 // The sprite's size in canvas pixels, so buttons keep their drawn proportions.
@@ -77,7 +78,7 @@ void AddSettingsPanel(engine::GameObject& canvas) {
                                 Call(ref, &shell::SoundSetting::SoundBtn));
   setting.MusicButton = &Toggle(panel, "MusicBtn", "MusicButton", setting.MusicOnImg, "Music", 190,
                                 Call(ref, &shell::SoundSetting::MusicBtn));
-  AddButton(panel, "Cross", "ui.btn.close", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.close", {150, 166}), {390, 490 + kLift}},
+  AddButton(panel, "Cross", "ui.btn.close", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.close", {150, 166}), {260, 490 + kLift}},
             Call(ref, &shell::SoundSetting::Cross));
   AddButton(panel, "HomeMethod", "ui.btn.home", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.home", {170, 186}), {0, -330 + kLift}},
             Call(ref, &shell::SoundSetting::HomeMethod));
@@ -86,7 +87,7 @@ void AddSettingsPanel(engine::GameObject& canvas) {
 
   const engine::ObjectRef panelRef(panel);
   AddButton(canvas, "SettingMethod", "ui.btn.settings",
-            {{1, 1}, SpriteSize(e, "ui.btn.settings", {170, 186}), {-120, -130}}, [panelRef] {
+            {{1, 1}, SpriteSize(e, "ui.btn.settings", {170, 186}), {-120, -240}}, [panelRef] {
               shell::PlaySound(&shell::SoundMnager::buttonClick);
               if (engine::GameObject* p = panelRef.Get()) p->SetActive(true);
             });
