@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "shell/categories.h"
 
@@ -43,6 +44,47 @@ inline constexpr std::array<LockRow, kCategoryCount> kRows{{
     {C::Backgrounds, 3, {5, 9, 11}},
 }};
 }  // namespace lock_rows
+
+// The studio's coin items: the item indices whose coin lock icons stand, in this order, in
+// the category's icon list; the log label is written before the index when buying starts.
+struct CoinRow {
+  Category category;
+  int count;
+  std::array<int, 5> items;
+  std::string_view logLabel;  // empty: no log
+};
+
+namespace coin_rows {
+using C = Category;
+inline constexpr std::array<CoinRow, 10> kRows{{
+    {C::Eyes, 5, {4, 7, 13, 19, 24}, "eyeCoinMethodID"},
+    {C::EyeBrows, 3, {4, 7, 13}, "eyeBrowCoinMethodID"},
+    {C::Lips, 3, {4, 7, 13}, "lipsCoinMethodID"},
+    {C::Hairs, 5, {2, 4, 7, 14, 18}, "HairsCoinMethodID"},
+    {C::Shirts, 5, {4, 8, 13, 18, 24}, "ShirtCoinMethodID"},
+    {C::Pants, 5, {4, 8, 13, 17, 21}, "PentsCoinMethodID"},
+    {C::Socks, 3, {4, 8, 12}, "SockCoinMethodID"},
+    {C::Shoes, 3, {4, 8, 12}, ""},
+    {C::Caps, 3, {4, 8, 12}, ""},
+    {C::Bags, 5, {4, 8, 11, 15, 18}, ""},
+}};
+}  // namespace coin_rows
+
+// The coin row of a category, or nullptr when it has no coin price.
+constexpr const CoinRow* CoinItems(Category c) {
+  for (const CoinRow& row : coin_rows::kRows)
+    if (row.category == c) return &row;
+  return nullptr;
+}
+
+// Every coin row belongs to a category with a coin prefix and price.
+static_assert([] {
+  for (const CoinRow& row : coin_rows::kRows)
+    if (kCategories[static_cast<std::size_t>(row.category)].coinPrefix.empty() ||
+        kCategories[static_cast<std::size_t>(row.category)].coinPrice <= 0)
+      return false;
+  return true;
+}());
 
 // Level 3's tattoos: index 0, 3, 6, ... is locked.
 inline constexpr int kGuardedTattooEvery = 3;
