@@ -8,17 +8,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "art/catalogue.h"
-#include "art/kit/kit.h"
-#include "art/ui/interface.h"
-#include "art/world/backgrounds.h"
 #include "platform/engine/engine.h"
 #include "platform/sdk/ad_types.h"
 #include "platform/sdk/banner_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "scenes/registry.h"
 #include "shell/ad_placements.h"
+#include "tests/level1/level1_fixture.h"
 
 namespace {
 
@@ -41,13 +37,7 @@ class BannerClearTest : public ::testing::TestWithParam<std::string> {
   engine::Engine e;
 
   void SetUp() override {
-    art::RegisterAll(e.sprites());
-    art::RegisterInterface(e.sprites());
-    art::RegisterCharacters(e.sprites());
-    art::RegisterWardrobe(e.sprites());
-    art::RegisterBackgrounds(e.sprites());
-    scenes::RegisterAll(e);
-    e.log().SetStderr(false);
+    level1_test::RegisterGame(e);
     ASSERT_TRUE(e.LoadSceneNow(GetParam()));
     e.Frame(0);
   }
