@@ -68,7 +68,6 @@ photo::AlbumImages& AddGrid(GameObject& parent, const std::string& name) {
   cell.color = kCellBack;
   cell.gameObject().SetActive(false);
   grid.ImgCreatePrefeb = &cell.gameObject();
-  const engine::Ref<photo::AlbumImages> ref(grid);
   AddButton(holder, "PreviousPage", "ui.btn.arrow.left", {{0.5f, 0}, {150, 160}, {-380, 150}},
             While(grid, &photo::AlbumImages::PreviousPage));
   AddButton(holder, "NextPage", "ui.btn.arrow.right", {{0.5f, 0}, {150, 160}, {380, 150}},
