@@ -14,6 +14,7 @@ namespace app {
 struct RunOptions {
   std::string dataDir;
   std::string logPath;
+  std::string configDir;  // where the window remembers its place (desktop only)
   bool headless = true;
   bool logToStderr = true;
   uint32_t seed = 1;

@@ -1,11 +1,14 @@
 #include "app/media.h"
 
+#include <cairo.h>
+
 #include <filesystem>
 #include <iostream>
 
 #include "art/catalogue.h"
 #include "art/pipeline/contact_sheet.h"
 #include "art/sounds/sounds.h"
+#include "art/ui/screens.h"
 #include "platform/render/frame_reader.h"
 #include "platform/render/renderer.h"
 
@@ -29,6 +32,35 @@ int WriteSoundSheets(const std::string& dir) {
   if (!art::WriteSoundSheet(bank, dir, &error)) {
     std::cerr << "glowup: sound sheet: " << error << "\n";
     return 1;
+  }
+  return 0;
+}
+
+int WriteIcons(const std::string& dir, const std::string& name) {
+  engine::SpriteCatalogue catalogue;
+  art::RegisterAll(catalogue);
+  const engine::SpriteDef* icon = catalogue.Find(art::kAppIconSprite);
+  if (!icon || !icon->paint) {
+    std::cerr << "glowup: icons: no sprite " << art::kAppIconSprite << "\n";
+    return 1;
+  }
+  for (int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    const auto folder = std::filesystem::path(dir) / size / "apps";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, side / icon->size.x, side / icon->size.y);
+    icon->paint(cr);
+    cairo_destroy(cr);
+    const std::string path = (folder / (name + ".png")).string();
+    const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (written != CAIRO_STATUS_SUCCESS) {
+      std::cerr << "glowup: icons: cannot write " << path << ": " << cairo_status_to_string(written) << "\n";
+      return 1;
+    }
   }
   return 0;
 }

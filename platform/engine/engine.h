@@ -68,6 +68,8 @@ class Engine {
   // --- scenes
   void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
+  // Registered scene names, in the order they were registered.
+  std::vector<std::string> SceneNames() const;
   // Takes effect at the end of the frame; false (and an error line) for an unknown scene.
   bool LoadScene(const std::string& name);
   bool LoadScene(int buildIndex);
@@ -129,6 +131,13 @@ class Engine {
   void SetOnline(bool online);
   void OnConnectivity(ObjectId owner, std::function<void(bool)> fn);
 
+  // Whether the game is in front of the player: false while its window is hidden or
+  // minimised, as a phone app in the background. Sound pauses with it. This is the one
+  // place the platform reports the change; listeners are bound to a live owner.
+  bool Foreground() const { return foreground_; }
+  void SetForeground(bool foreground);
+  void OnForeground(ObjectId owner, std::function<void(bool)> fn);
+
   // Drawing: the hook gets a draw list when a frame is wanted (every frame, or on request).
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
@@ -143,6 +152,15 @@ class Engine {
 
   // Work on worker threads whose completions come back in phase 5 of a frame.
   Jobs& jobs() { return jobs_; }
+
+  // Text width in reference pixels as the renderer draws it, from the platform's fonts;
+  // empty when nothing measures (a bare engine in a test).
+  using TextMeasure = std::function<float(const std::string& text, bool bold, float referencePixels)>;
+  void SetTextMeasure(TextMeasure measure) { textMeasure_ = std::move(measure); }
+  std::optional<float> MeasureText(const std::string& text, bool bold, float referencePixels) const {
+    if (!textMeasure_) return std::nullopt;
+    return textMeasure_(text, bold, referencePixels);
+  }
 
   // The device's system memory as it reports it; tests may set it.
   int deviceMemoryMegabytes = SystemMemoryMegabytes();
@@ -189,6 +207,7 @@ class Engine {
   const SceneEntry* SceneByIndex(int index) const;
   GameObject* FindIn(const std::string& path, bool activeOnly) const;
   void Compact();
+  void Notify(std::vector<Listener>& listeners, bool value);
 
   Log log_;
   Time time_;
@@ -228,7 +247,10 @@ class Engine {
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;
+  bool foreground_ = true;
+  std::vector<Listener> foreground_listeners_;
   std::function<void(const DrawList&)> renderHook_;
+  TextMeasure textMeasure_;
   bool renderEveryFrame_ = false;
   bool frameRequested_ = false;
   bool quitRequested_ = false;
