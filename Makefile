@@ -24,7 +24,8 @@ test: build-test
 
 bench: configure-release
 	cmake --build build/release -j $(JOBS)
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in build/release/bench/bench_*_bench; do echo "== $$b"; $$b; done
+	@bash bench/suite.sh build/release
 
 clean:
 	rm -rf build

@@ -20,6 +20,7 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
     throw std::runtime_error("bad clock \"" + *options.clock + "\": use \"YYYY-MM-DD HH:MM:SS\"");
   RegisterGame(e);
   e.OnSceneLoaded([&e](const std::string&) { e.prefs().Checkpoint(); });
+  if (options.started) options.started(e);
   if (options.startScene.empty()) {
     if (!e.LoadSceneNow(0)) throw std::runtime_error("the game has no first scene");
     return;

@@ -21,6 +21,8 @@ struct RunOptions {
   std::string startScene;            // empty: build index 0
   // Makes the sound output of a run; empty gives the recording null backend.
   std::function<std::unique_ptr<engine::AudioBackend>(engine::Log&)> audio;
+  // Called once the run is made, before its first scene loads (benchmarks attach a renderer).
+  std::function<void(engine::Engine&)> started;
 };
 
 class GameRun {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/screen.h"
 #include "art/sounds/sounds.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/render/renderer.h"
@@ -49,8 +50,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     return 1;
   }
   e.log().Info("renderer: " + renderer->DriverName());
-  renderer->Prewarm(e.sprites(), e.sprites().Names(), 0);
-  e.SetRenderHook([&](const engine::DrawList& list) { renderer->Draw(list, e.sprites()); }, true);
+  AttachRenderer(e, *renderer);
   auto last = Clock::now();
   const long frames = cl.frames.value_or(-1);
   for (long n = 0; !e.QuitRequested() && (frames < 0 || n < frames); ++n) {
