@@ -3,9 +3,11 @@
 //                                 and read back, as a window would; frame times per phase
 //                                 against raw SDL drawing the same quads.
 //   bench_suite bare WxH          raw SDL: one offscreen frame at WxH (a memory baseline).
-// Rows are "ROW|figure|glowup|raw|unit"; bench/suite.sh gathers them into one table.
+// Rows are "ROW|figure|glowup|raw|unit", and "PEAK kB" is the playthrough's peak resident
+// memory; bench/suite.sh gathers them into one table.
 #include <SDL.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -101,32 +103,33 @@ int Play(int w, int h, const std::string& script) {
   options.dataDir = dir;
   options.logToStderr = false;
   options.started = [&](engine::Engine& e) {
-    app::AttachRenderer(e, *renderer);
-    e.SetRenderHook(
-        [&, &e = e](const engine::DrawList& list) {
-          renderer->Draw(list, e.sprites());
-          int rw = 0, rh = 0;
-          renderer->ReadRgb(rgb, rw, rh);
-          const Clock::time_point drawn = Clock::now();
-          if (last != Clock::time_point{}) {
-            const double ms = Ms(drawn - last);
-            allMs.push_back(ms);
-            const std::string name = phaseOf.Of(e);
-            Phase& p = phases[name];
-            p.frameMs.push_back(ms);
-            if (p.seen++ % kSampleEvery == 0 && p.samples.size() < kSamplesPerPhase) p.samples.push_back(list);
-            if (name == "level-1 step 1" && firstLevelMs < 0) {
-              firstLevelMs = ms;
-              firstLevelFrame = list;
-            }
-          }
-          last = Clock::now();
-        },
-        true);
+    renderer->SetWaitForPaint(false);  // as in a window
+    app::AttachRenderer(e, *renderer, [&, &e = e](const engine::DrawList& list) {
+      int rw = 0, rh = 0;
+      renderer->ReadRgb(rgb, rw, rh);
+      const Clock::time_point drawn = Clock::now();
+      if (last != Clock::time_point{}) {
+        const double ms = Ms(drawn - last);
+        allMs.push_back(ms);
+        const std::string name = phaseOf.Of(e);
+        Phase& p = phases[name];
+        p.frameMs.push_back(ms);
+        if (p.seen++ % kSampleEvery == 0 && p.samples.size() < kSamplesPerPhase) p.samples.push_back(list);
+        if (name == "level-1 step 1" && firstLevelMs < 0) {
+          firstLevelMs = ms;
+          firstLevelFrame = list;
+        }
+      }
+      last = Clock::now();
+    });
   };
   app::scenario::Driver driver(script, std::move(commands), options, false,
                                [](engine::Engine&, const std::string&, std::string&) { return true; });
   const int status = driver.Run();
+  // The playthrough's own peak, before the raw side below adds its textures.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("PEAK %ld\n", usage.ru_maxrss);
   std::filesystem::remove_all(dir);
   if (status != 0) {
     std::cerr << script << ": the scenario failed (" << status << ")\n";

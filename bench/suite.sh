@@ -9,17 +9,12 @@ script=$here/../tests/scenarios/level1/full_level.scn
 rows=$(mktemp)
 trap 'rm -f "$rows"; [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null' EXIT
 
-# Peak resident memory of a command in MB, its output kept in $rows.
-peak_mb() {
-  local out
-  out=$( { /usr/bin/time -f "PEAK %M" "$@" | grep '^ROW|' >>"$rows"; } 2>&1 | grep '^PEAK' | tail -1)
-  echo $(( ${out#PEAK } / 1024 ))
-}
-
 for size in 540x960 1080x1920; do
-  game=$(peak_mb "$build/bench/bench_suite" play "$size" "$script")
-  bare=$(peak_mb "$build/bench/bench_suite" bare "$size")
-  echo "ROW|peak RSS, level-1 playthrough, $size|$game|$bare|MB" >>"$rows"
+  out=$("$build/bench/bench_suite" play "$size" "$script")
+  grep '^ROW|' <<<"$out" >>"$rows"
+  game=$(grep '^PEAK ' <<<"$out" | cut -d' ' -f2)
+  bare=$( { /usr/bin/time -f "PEAK %M" "$build/bench/bench_suite" bare "$size"; } 2>&1 | grep '^PEAK' | cut -d' ' -f2)
+  echo "ROW|peak RSS, level-1 playthrough, $size|$((game / 1024))|$((bare / 1024))|MB" >>"$rows"
 done
 
 # Start to first presented frame in a real window under Xvfb: the game against a bare SDL window.

@@ -14,6 +14,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
+#include "platform/engine/draw.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -123,7 +124,7 @@ class Engine {
   // Drawing: the hook gets a draw list when a frame is wanted (every frame, or on request).
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
-  void BuildDrawList(DrawList& out) const;
+  void BuildDrawList(DrawList& out, DrawScope scope = DrawScope::Visible) const;
 
   // The device's system memory as it reports it; tests may set it.
   int deviceMemoryMegabytes = SystemMemoryMegabytes();

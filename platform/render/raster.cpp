@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace render {
 
@@ -35,6 +36,8 @@ std::string CallPainter(const engine::SpriteDef& def, cairo_t* cr) {
   if (def.size.x <= 0 || def.size.y <= 0) return "sprite '" + def.name + "' has no size";
   try {
     def.paint(cr);
+  } catch (const std::bad_alloc&) {
+    throw;  // out of memory: the whole raster is given up, not drawn half-painted
   } catch (const std::exception& e) {
     return "sprite '" + def.name + "' painter threw: " + e.what();
   } catch (...) {
@@ -125,17 +128,28 @@ bool Unpremultiply(std::vector<uint32_t>& pixels) {
   return opaque;
 }
 
+namespace {
+Raster OutOfMemory(const engine::SpriteDef& def, int width, int height) {
+  Raster failed;
+  failed.error = "out of memory painting sprite '" + def.name + "' at " + std::to_string(width) + "x" +
+                 std::to_string(height) + "; it is not drawn";
+  return failed;
+}
+}  // namespace
+
 Raster RasteriseSprite(const engine::SpriteDef& def, int width, int height,
-                       const std::optional<RadialFill>& radial) {
+                       const std::optional<RadialFill>& radial) try {
   Canvas canvas(width, height);
   if (radial) ClipRadial(canvas.cr, canvas.raster.width, canvas.raster.height, *radial);
   const std::string error = Paint(def, canvas.cr, canvas.raster.width, canvas.raster.height);
   Raster out = canvas.Finish();
   out.error = error;
   return out;
+} catch (const std::bad_alloc&) {
+  return OutOfMemory(def, width, height);
 }
 
-Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, float scale) {
+Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, float scale) try {
   Canvas canvas(width, height);
   const int w = canvas.raster.width, h = canvas.raster.height;
   const SliceAxis x = MakeAxis(def.size.x, def.slice.left, def.slice.right, w, scale);
@@ -160,6 +174,8 @@ Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, floa
   Raster out = canvas.Finish();
   out.error = error;
   return out;
+} catch (const std::bad_alloc&) {
+  return OutOfMemory(def, width, height);
 }
 
 }  // namespace render

@@ -32,9 +32,12 @@ struct Raster {
   std::vector<uint32_t> pixels;
   bool opaque = false;  // every pixel has alpha 255
   std::string error;    // set when the painter failed; pixels hold what it drew
+  // Out of memory while painting: no pixels at all (width and height 0) and the error says so.
+  bool Failed() const { return pixels.empty(); }
 };
 
-// Paints def into width x height pixels (each clamped to 1..kMaxRasterSide).
+// Paints def into width x height pixels (each clamped to 1..kMaxRasterSide). Running out
+// of memory is caught here and gives a failed raster.
 Raster RasteriseSprite(const engine::SpriteDef& def, int width, int height,
                        const std::optional<RadialFill>& radial = std::nullopt);
 

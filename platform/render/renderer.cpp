@@ -25,6 +25,13 @@ constexpr SDL_Color kBarColor{0x2A, 0x1A, 0x2E, 0xFF};
 constexpr int kMaxTurnedSide = 8192;
 // A quad wider or taller than this many target sides draws nothing.
 constexpr int kMaxScreensAcross = 64;
+// Sprite textures may take this many screens of the target's pixels, and at least the floor.
+constexpr size_t kBudgetScreens = 10;
+constexpr size_t kBudgetFloor = size_t{32} << 20;
+
+size_t DefaultBudget(int width, int height) {
+  return std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+}
 
 Uint8 ToByte(float v) {
   if (!(v > 0)) return 0;  // also NaN
@@ -120,6 +127,7 @@ struct Renderer::Impl {
   WorldToPixels world{PixelRect{}};
   std::unordered_set<std::string> missing;
   bool reportedHugeTurn = false;
+  bool budgetSet = false;  // by SetCacheBudget; otherwise it follows the target size
 
   // Pointer state carried between pumps.
   bool pointerDown = false;
@@ -145,15 +153,17 @@ struct Renderer::Impl {
     height = h;
     area = FitGameArea(w, h);
     world = WorldToPixels(area);
+    if (!sprites) return;
     // Rasters bigger than twice the target only cost memory: scale those up instead.
-    if (sprites) sprites->SetTargetSide(2 * std::max(w, h));
+    sprites->SetTargetSide(2 * std::max(w, h));
+    if (!budgetSet) sprites->SetBudget(DefaultBudget(w, h));
   }
 
   void ReportMissing(const std::string& name) {
     if (missing.insert(name).second) log.Error("render: no sprite named '" + name + "' in the catalogue");
   }
 
-  std::optional<Quad> ToQuad(engine::Vec2 center, engine::Vec2 size) const {
+  std::optional<Quad> ToQuad(engine::Vec2 center, engine::Vec2 size, bool onScreenOnly = true) const {
     const engine::Vec2 c = world.Map(center);
     const std::optional<int> w = ToPixel(size.x * world.pixelsPerUnit);
     const std::optional<int> h = ToPixel(size.y * world.pixelsPerUnit);
@@ -164,7 +174,8 @@ struct Renderer::Impl {
     if (*w > limit || *h > limit) return std::nullopt;
     // Off the game area whatever its turn: nothing to draw.
     const float reach = std::hypot(static_cast<float>(*w), static_cast<float>(*h)) / 2;
-    if (c.x + reach < 0 || c.x - reach > area.w || c.y + reach < 0 || c.y - reach > area.h) return std::nullopt;
+    if (onScreenOnly && (c.x + reach < 0 || c.x - reach > area.w || c.y + reach < 0 || c.y - reach > area.h))
+      return std::nullopt;
     const std::optional<int> x = ToPixel(c.x - *w / 2.0f);
     const std::optional<int> y = ToPixel(c.y - *h / 2.0f);
     if (!x || !y) return std::nullopt;
@@ -510,7 +521,7 @@ struct Renderer::Impl {
   void Prewarm(const engine::SpriteCatalogue& catalogue, const std::vector<std::string>& names, int threads) {
     UpdateSize();
     const float scale = world.ReferenceScale();
-    std::vector<PrewarmJob> jobs;
+    std::vector<PaintJob> jobs;
     jobs.reserve(names.size());
     for (const std::string& name : names) {
       const engine::SpriteDef* def = catalogue.Find(name);
@@ -523,7 +534,52 @@ struct Renderer::Impl {
       jobs.push_back({*def, *w, *h});
     }
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    sprites->Prewarm(std::move(jobs), threads);
+    sprites->Paint(std::move(jobs), threads);
+  }
+
+  // The raster a sprite item is drawn from, as DrawSprite would ask for it; none for
+  // radial wedges, which are painted as they are drawn.
+  std::optional<PaintJob> JobFor(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue,
+                                 bool onScreenOnly) const {
+    if (item.kind != engine::DrawItem::Kind::Sprite) return std::nullopt;
+    const engine::DrawSprite& s = item.sprite;
+    const engine::SpriteDef* def = catalogue.Find(s.sprite);
+    const std::optional<Quad> quad = def ? ToQuad(s.center, s.size, onScreenOnly) : std::nullopt;
+    if (!quad) return std::nullopt;
+    if (s.sliced && !def->slice.Empty()) return PaintJob{*def, quad->rect.w, quad->rect.h, world.ReferenceScale()};
+    if (s.fill == engine::FillMethod::Radial360 && Unit(s.fillAmount) < 1) return std::nullopt;
+    return PaintJob{*def, quad->rect.w, quad->rect.h};
+  }
+
+  void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue) {
+    UpdateSize();
+    std::unordered_set<std::string> names;
+    for (const auto* list : {&next, &scene})
+      for (const engine::DrawItem& item : list->items)
+        if (item.kind == engine::DrawItem::Kind::Sprite) names.insert(item.sprite.sprite);
+    sprites->KeepOnly(names);
+    std::vector<PaintJob> first;
+    for (const engine::DrawItem& item : next.items)
+      if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
+    sprites->Paint(std::move(first), PrepareThreads());
+    sprites->WaitForPainting(renderer.get());
+    // The rest of the scene in the background, leaving a quarter of the budget for motion.
+    size_t room = sprites->Budget() / 4 * 3;
+    room = room > sprites->Bytes() ? room - sprites->Bytes() : 0;
+    std::vector<PaintJob> later;
+    for (const engine::DrawItem& item : scene.items) {
+      std::optional<PaintJob> job = JobFor(item, catalogue, false);
+      if (!job || sprites->Has(*job)) continue;
+      const size_t bytes = static_cast<size_t>(job->width) * static_cast<size_t>(job->height) * 4;
+      if (bytes > room) break;
+      room -= bytes;
+      later.push_back(std::move(*job));
+    }
+    sprites->Paint(std::move(later), PrepareThreads());
+  }
+
+  static int PrepareThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   }
 };
 
@@ -597,6 +653,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, engin
     return nullptr;
   }
   impl->Finish();
+  impl->sprites->SetWaitForPaint(true);
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -629,15 +686,27 @@ void Renderer::Prewarm(const engine::SpriteCatalogue& catalogue, std::vector<std
   impl_->Prewarm(catalogue, names, threads);
 }
 
-bool Renderer::PrewarmDone() const { return impl_->sprites->PrewarmDone(); }
-void Renderer::WaitForPrewarm() { impl_->sprites->WaitForPrewarm(impl_->renderer.get()); }
+bool Renderer::PrewarmDone() const { return impl_->sprites->PaintingDone(); }
+void Renderer::WaitForPrewarm() { impl_->sprites->WaitForPainting(impl_->renderer.get()); }
+
+void Renderer::Prepare(const engine::DrawList& next, const engine::DrawList& scene,
+                       const engine::SpriteCatalogue& catalogue) {
+  impl_->Prepare(next, scene, catalogue);
+}
+
+void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }
+uint64_t Renderer::SpriteMisses() const { return impl_->sprites->Misses(); }
+size_t Renderer::SpriteBytes() const { return impl_->sprites->Bytes(); }
 
 void Renderer::ClearCache() {
   impl_->sprites->Clear();
   impl_->texts->Clear();
 }
 
-void Renderer::SetCacheBudget(size_t bytes) { impl_->sprites->SetBudget(bytes); }
+void Renderer::SetCacheBudget(size_t bytes) {
+  impl_->budgetSet = true;
+  impl_->sprites->SetBudget(bytes);
+}
 int Renderer::Width() const { return impl_->width; }
 int Renderer::Height() const { return impl_->height; }
 

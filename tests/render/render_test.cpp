@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <new>
+#include <thread>
 
 #include "platform/render/letterbox.h"
 #include "platform/render/png.h"
@@ -292,13 +297,142 @@ TEST_F(RenderTest, ResizingSpriteSettlesToTheSameFrameAsAFreshRenderer) {
   EXPECT_EQ(settled.rgb, DrawOn(*fresh, {rest}).rgb);
 }
 
-TEST_F(RenderTest, TinyCacheBudgetStillDrawsEveryFrame) {
-  renderer_->SetCacheBudget(0);
+TEST_F(RenderTest, BudgetHoldingOneFrameStillDrawsEveryFrame) {
+  renderer_->SetCacheBudget(2 * 192 * 192 * 4);
   for (int i = 0; i < 8; ++i) {
     const Frame f = Draw({SpriteItem(i % 2 ? "red" : "white", {0, 0}, {1, 1}), SpriteItem("dot", {1, 1}, {1, 1})});
     EXPECT_TRUE(Near(f.At(540, 960), i % 2 ? kRed : kWhite)) << "frame " << i;
     EXPECT_TRUE(Near(f.At(732, 768), kBlue)) << "frame " << i;
   }
+}
+
+TEST_F(RenderTest, TextureBudgetIsAHardCapAndRefusesWhatCannotFit) {
+  struct Case {
+    size_t budget;
+    float side;  // world units; 192 px each
+    bool drawn;
+  };
+  const Case cases[] = {
+      {192 * 192 * 4, 1, true},       // exactly the budget
+      {192 * 192 * 4 - 1, 1, false},  // one byte short
+      {size_t{1} << 20, 4, false},    // 768 x 768 px is 2.25 MB
+      {size_t{4} << 20, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("budget " + std::to_string(c.budget) + ", side " + std::to_string(c.side));
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(r, nullptr);
+    r->SetCacheBudget(c.budget);
+    const size_t errors = Errors();
+    const Frame f = DrawOn(*r, {SpriteItem("red", {0, 0}, {c.side, c.side})});
+    EXPECT_TRUE(Near(f.At(540, 960), c.drawn ? kRed : kCream)) << Show(f.At(540, 960));
+    EXPECT_LE(r->SpriteBytes(), c.budget);
+    EXPECT_EQ(Errors() - errors, c.drawn ? 0u : 1u);
+    if (!c.drawn) EXPECT_THAT(log_.Lines().back(), ::testing::HasSubstr("more than the texture budget"));
+  }
+}
+
+TEST_F(RenderTest, BudgetHoldsAtEveryRasterNotJustAtTheEndOfAFrame) {
+  const size_t budget = 5 * 192 * 192 * 4;
+  renderer_->SetCacheBudget(budget);
+  std::vector<DrawItem> many;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "solid" + std::to_string(i);
+    catalogue_.Add(Solid(name, i / 12.0, 0, 1));
+    many.push_back(SpriteItem(name, {-2.0f + (i % 4), -3.0f + (i / 4) * 2}, {1, 1}));
+  }
+  renderer_->Prewarm(catalogue_, {"solid0", "solid1", "solid2", "solid3", "solid4", "solid5"}, 2);
+  renderer_->WaitForPrewarm();
+  EXPECT_LE(renderer_->SpriteBytes(), budget);
+  // One frame needs more than the budget: each sprite still draws, and the cap holds.
+  const Frame f = Draw(many);
+  EXPECT_LE(renderer_->SpriteBytes(), budget);
+  for (int i = 0; i < 12; ++i) {
+    const auto [x, y] = Px(-2.0f + (i % 4), -3.0f + (i / 4) * 2);
+    EXPECT_TRUE(Near(f.At(x, y), {static_cast<int>(std::lround(i / 12.0 * 255)), 0, 255})) << i;
+  }
+}
+
+TEST_F(RenderTest, RunningOutOfMemoryWhilePaintingIsLoggedAndDrawsNothing) {
+  catalogue_.Add({"greedy", {100, 100}, {0.5f, 0.5f}, {}, [](cairo_t*) { throw std::bad_alloc(); }, "test.shapes"});
+  for (bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared ? "prepared on a worker" : "drawn on demand");
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(r, nullptr);
+    const size_t errors = Errors();
+    const std::vector<DrawItem> items{SpriteItem("greedy", {0, 0}, {1, 1}), SpriteItem("red", {1, 1}, {1, 1})};
+    if (prepared) {
+      engine::DrawList list;
+      list.items = items;
+      r->Prepare(list, list, catalogue_);
+    }
+    for (int i = 0; i < 3; ++i) {
+      const Frame f = DrawOn(*r, items);
+      EXPECT_TRUE(Near(f.At(540, 960), kCream)) << Show(f.At(540, 960));
+      EXPECT_TRUE(Near(f.At(732, 768), kRed));
+    }
+    ASSERT_EQ(Errors() - errors, 1u);
+    EXPECT_THAT(log_.Lines().back(), ::testing::HasSubstr("out of memory painting sprite 'greedy'"));
+  }
+}
+
+TEST_F(RenderTest, ZoomNeverPaintsOnTheDrawingThread) {
+  auto painters = std::make_shared<std::vector<std::thread::id>>();
+  auto guard = std::make_shared<std::mutex>();
+  catalogue_.Add({"zoomed", {100, 100}, {0.5f, 0.5f}, {}, [painters, guard](cairo_t* cr) {
+                    {
+                      std::lock_guard lock(*guard);
+                      painters->push_back(std::this_thread::get_id());
+                    }
+                    cairo_set_source_rgb(cr, 0, 0, 1);
+                    cairo_paint(cr);
+                  }, "test.shapes"});
+  for (bool wait : {false, true}) {
+    SCOPED_TRACE(wait ? "waiting for paint" : "drawing stand-ins");
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(r, nullptr);
+    r->SetWaitForPaint(wait);
+    // A scale tween: from half size to three times, a new size every frame, then rest.
+    for (int i = 0; i <= 30; ++i) {
+      const float side = 0.5f + i * 0.0833f;
+      const Frame f = DrawOn(*r, {SpriteItem("zoomed", {0, 0}, {side, side})});
+      EXPECT_TRUE(Near(f.At(540, 960), kBlue)) << "frame " << i;
+    }
+    const DrawItem rest = SpriteItem("zoomed", {0, 0}, {3, 3});
+    Frame settled;
+    for (int i = 0; i < 4; ++i) {
+      r->WaitForPrewarm();
+      settled = DrawOn(*r, {rest});
+    }
+    auto fresh = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(settled.rgb, DrawOn(*fresh, {rest}).rgb);
+  }
+  std::lock_guard lock(*guard);
+  ASSERT_FALSE(painters->empty());
+  EXPECT_EQ(std::count(painters->begin(), painters->end(), std::this_thread::get_id()), 0);
+}
+
+TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
+  const std::vector<DrawItem> first{SpriteItem("red", {0, 0}, {1, 1}), SpriteItem("panel", {1, 1}, {2, 1})};
+  std::vector<DrawItem> all = first;
+  all.back().sprite.sliced = true;
+  engine::DrawList next, scene;
+  next.items = all;
+  scene.items = all;
+  scene.items.push_back(SpriteItem("dot", {9, 0}, {1, 1}));  // off screen for now
+  Draw({SpriteItem("white", {0, 0}, {1, 1})});               // the scene before
+  const size_t before = renderer_->SpriteBytes();
+  renderer_->Prepare(next, scene, catalogue_);
+  const uint64_t misses = renderer_->SpriteMisses();
+  Draw(all);
+  EXPECT_EQ(renderer_->SpriteMisses(), misses);
+  renderer_->WaitForPrewarm();
+  Draw({SpriteItem("dot", {0, 0}, {1, 1})});  // slid in: painted ahead too
+  EXPECT_EQ(renderer_->SpriteMisses(), misses);
+  // "white" belonged to the scene before and went: red, the panel and the dot stay.
+  EXPECT_EQ(before, 192u * 192 * 4);
+  EXPECT_EQ(renderer_->SpriteBytes(), 2u * 192 * 192 * 4 + 384u * 192 * 4);
 }
 
 TEST_F(RenderTest, PrewarmedFrameMatchesOnDemandFrame) {
