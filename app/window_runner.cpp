@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/memory.h"
 #include "app/screen.h"
 #include "art/sounds/sounds.h"
 #include "platform/audio/sdl_audio_backend.h"
@@ -27,6 +28,7 @@ void Feed(engine::Input& input, const render::WindowEvents& ev) {
 }  // namespace
 
 int RunWindowed(const CommandLine& cl, const RunOptions& base) {
+  ReturnLargeBlocksPromptly();
   auto clips = std::make_shared<audio::ClipBank>();
   RunOptions options = base;
   options.audio = [clips](engine::Log& log) { return audio::SdlAudioBackend::Create(clips, log); };

@@ -22,6 +22,7 @@
 
 #include "app/game_run.h"
 #include "app/scenario/driver.h"
+#include "app/memory.h"
 #include "app/screen.h"
 #include "art/catalogue.h"
 #include "bench/raw_replay.h"
@@ -84,6 +85,7 @@ int Play(int w, int h, const std::string& script) {
     std::cerr << script << ": " << ex.what() << "\n";
     return 2;
   }
+  app::ReturnLargeBlocksPromptly();  // as the window runner does
   char dir[] = "/tmp/glowup-suite-XXXXXX";
   if (!mkdtemp(dir)) return 2;
 

@@ -93,6 +93,8 @@ struct Canvas {
     cr = nullptr;
     surface = nullptr;
     raster.opaque = Unpremultiply(raster.pixels);
+    raster.fullWidth = raster.width;
+    raster.fullHeight = raster.height;
     return std::move(raster);
   }
   ~Canvas() {
@@ -126,6 +128,39 @@ bool Unpremultiply(std::vector<uint32_t>& pixels) {
     p = (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
   }
   return opaque;
+}
+
+void Trim(Raster& r) {
+  if (r.Failed() || r.opaque) return;
+  const auto at = [&r](int x, int y) { return r.pixels[static_cast<size_t>(y) * static_cast<size_t>(r.width) + x]; };
+  int x0 = r.width, y0 = r.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < r.height; ++y) {
+    for (int x = 0; x < r.width; ++x) {
+      if ((at(x, y) >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) x0 = x1 = y0 = y1 = 0;  // blank
+  if (x0 == 0 && y0 == 0 && x1 == r.width - 1 && y1 == r.height - 1) return;
+  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  std::vector<uint32_t> kept(static_cast<size_t>(w) * static_cast<size_t>(h));
+  bool opaque = true;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = at(x0 + x, y0 + y);
+      kept[static_cast<size_t>(y) * static_cast<size_t>(w) + x] = p;
+      opaque = opaque && (p >> 24) == 255;
+    }
+  }
+  r.pixels = std::move(kept);
+  r.left += x0;
+  r.top += y0;
+  r.width = w;
+  r.height = h;
+  r.opaque = opaque;
 }
 
 namespace {

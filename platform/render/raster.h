@@ -26,7 +26,9 @@ struct RadialFill {
 double RadialStartAngle(int origin);
 
 struct Raster {
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // of the pixels held
+  // Where the pixels sit in the whole painted box (after Trim, a part of it).
+  int left = 0, top = 0, fullWidth = 0, fullHeight = 0;
   // Straight (not premultiplied) alpha, one 0xAARRGGBB word per pixel, top row first;
   // the layout of SDL_PIXELFORMAT_ARGB8888.
   std::vector<uint32_t> pixels;
@@ -45,6 +47,11 @@ Raster RasteriseSprite(const engine::SpriteDef& def, int width, int height,
 // reference pixel, edges and centre stretched; region edges fall on whole pixels so the
 // pieces meet without seams.
 Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, float scale);
+
+// Keeps only the inked bounding box of the pixels (alpha > 0), noting where it sits, so a
+// sprite with wide transparent margins costs neither memory nor blending. A blank raster
+// keeps one transparent pixel.
+void Trim(Raster& raster);
 
 // Cairo's premultiplied ARGB32 to straight alpha, in place; returns whether all opaque.
 bool Unpremultiply(std::vector<uint32_t>& pixels);

@@ -233,12 +233,31 @@ struct Renderer::Impl {
 
   void DrawPart(const TextureView& tex, const Uv& uv, const Quad& quad, const Placement& at) {
     const PixelRect& q = quad.rect;
-    const SDL_Rect src{Along(0, tex.width, uv.u0), Along(0, tex.height, uv.v0),
-                       Along(0, tex.width, uv.u1) - Along(0, tex.width, uv.u0),
-                       Along(0, tex.height, uv.v1) - Along(0, tex.height, uv.v0)};
-    const SDL_Rect piece{Along(q.x, q.w, uv.u0), Along(q.y, q.h, uv.v0), Along(q.x, q.w, uv.u1) - Along(q.x, q.w, uv.u0),
-                         Along(q.y, q.h, uv.v1) - Along(q.y, q.h, uv.v0)};
+    SDL_Rect src{Along(0, tex.width, uv.u0), Along(0, tex.height, uv.v0),
+                 Along(0, tex.width, uv.u1) - Along(0, tex.width, uv.u0),
+                 Along(0, tex.height, uv.v1) - Along(0, tex.height, uv.v0)};
+    SDL_Rect piece{Along(q.x, q.w, uv.u0), Along(q.y, q.h, uv.v0), Along(q.x, q.w, uv.u1) - Along(q.x, q.w, uv.u0),
+                   Along(q.y, q.h, uv.v1) - Along(q.y, q.h, uv.v0)};
+    if (tex.ink.w > 0 && !CropToInk(tex.ink, src, piece)) return;
     DrawPiece(tex, src, piece, quad, at);
+  }
+
+  // A trimmed texture holds only the inked part of its box: keep the part of src that
+  // lies in it (in texture pixels) and the matching part of the piece. Unscaled copies map
+  // pixel for pixel, so they draw exactly what the whole box would.
+  static bool CropToInk(const SDL_Rect& ink, SDL_Rect& src, SDL_Rect& piece) {
+    auto axis = [](int inkFrom, int inkLen, int& s0, int& sLen, int& d0, int& dLen) {
+      const int from = std::max(s0, inkFrom), to = std::min(s0 + sLen, inkFrom + inkLen);
+      if (to <= from || sLen <= 0) return false;
+      const double scale = static_cast<double>(dLen) / sLen;
+      const int d1 = d0 + static_cast<int>(std::lround((to - s0) * scale));
+      d0 += static_cast<int>(std::lround((from - s0) * scale));
+      dLen = d1 - d0;
+      s0 = from - inkFrom;
+      sLen = to - from;
+      return dLen > 0;
+    };
+    return axis(ink.x, ink.w, src.x, src.w, piece.x, piece.w) && axis(ink.y, ink.h, src.y, src.h, piece.y, piece.h);
   }
 
   static void Tint(const TextureView& tex, const engine::Color& color, bool rotated) {
@@ -248,6 +267,8 @@ struct Renderer::Impl {
     // Opaque pixels need no blending; a rotated copy has transparent corners.
     const bool copy = tex.opaque && alpha == 255 && !rotated;
     SDL_SetTextureBlendMode(tex.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A stand-in shows for a few frames of motion: the quick scaling is enough there.
+    SDL_SetTextureScaleMode(tex.texture, tex.standIn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
 
   // Nine-slice panels are painted whole at their drawn size (corners unscaled), so they
@@ -563,18 +584,21 @@ struct Renderer::Impl {
       if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
     sprites->Paint(std::move(first), PrepareThreads());
     sprites->WaitForPainting(renderer.get());
-    // The rest of the scene in the background, leaving a quarter of the budget for motion.
+    // The rest of the scene in the background, leaving a quarter of the budget for motion;
+    // small sprites first, as a scene shows many of those (buttons, thumbnails, tools) and
+    // few of the large ones at a time.
     size_t room = sprites->Budget() / 4 * 3;
     room = room > sprites->Bytes() ? room - sprites->Bytes() : 0;
     std::vector<PaintJob> later;
     for (const engine::DrawItem& item : scene.items) {
       std::optional<PaintJob> job = JobFor(item, catalogue, false);
-      if (!job || sprites->Has(*job)) continue;
-      const size_t bytes = static_cast<size_t>(job->width) * static_cast<size_t>(job->height) * 4;
-      if (bytes > room) break;
-      room -= bytes;
-      later.push_back(std::move(*job));
+      if (job && !sprites->Has(*job)) later.push_back(std::move(*job));
     }
+    const auto bytes = [](const PaintJob& j) { return static_cast<size_t>(j.width) * static_cast<size_t>(j.height) * 4; };
+    std::stable_sort(later.begin(), later.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
+    size_t fit = 0;
+    for (; fit < later.size() && bytes(later[fit]) <= room; ++fit) room -= bytes(later[fit]);
+    later.resize(fit);
     sprites->Paint(std::move(later), PrepareThreads());
   }
 

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -42,9 +47,13 @@ RadialFill Quantise(RadialFill fill) {
 }
 
 Raster PaintRaster(const PaintJob& job) {
-  return job.sliceScale > 0 ? RasteriseSliced(job.def, job.width, job.height, job.sliceScale)
-                            : RasteriseSprite(job.def, job.width, job.height);
+  Raster raster = job.sliceScale > 0 ? RasteriseSliced(job.def, job.width, job.height, job.sliceScale)
+                                     : RasteriseSprite(job.def, job.width, job.height);
+  Trim(raster);
+  return raster;
 }
+
+size_t RasterBytes(const Raster& r) { return TextureBytes(r.width, r.height); }
 
 }  // namespace
 
@@ -58,6 +67,10 @@ struct SpriteCache::Pool {
   bool stop = false;
 
   void Run() {
+#if defined(__linux__)
+    // Painting ahead must never take a core from the frame.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
     while (true) {
       std::pair<Key, PaintJob> job;
       {
@@ -131,7 +144,7 @@ void SpriteCache::Evict(size_t target, uint64_t frame, bool spareFrame) {
     if (bytes <= target) break;
     const Entry& entry = entries_.at(*name);
     const Sized& s = radial ? entry.radials[index] : entry.sizes[index];
-    bytes -= TextureBytes(s.width, s.height);
+    bytes -= TextureBytes(s.ink.w, s.ink.h);
     doomed[*name].emplace_back(index, radial);
   }
   for (auto& [name, items] : doomed) {
@@ -146,6 +159,11 @@ void SpriteCache::Evict(size_t target, uint64_t frame, bool spareFrame) {
   bytes_ = bytes;
 }
 
+TextureView SpriteCache::View(Sized& s, uint64_t frame) {
+  s.lastUsed = frame;
+  return {s.texture.get(), s.width, s.height, s.opaque, s.ink};
+}
+
 TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list,
                                Raster raster, const Sized& key, uint64_t frame, size_t cap) {
   Report(name, raster.error);
@@ -154,13 +172,13 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
     auto oldest = std::min_element(list.begin(), list.end(),
                                    [](const Sized& a, const Sized& b) { return a.lastUsed < b.lastUsed; });
     if (oldest->lastUsed != frame) {
-      bytes_ -= TextureBytes(oldest->width, oldest->height);
+      bytes_ -= TextureBytes(oldest->ink.w, oldest->ink.h);
       list.erase(oldest);
     }
   }
   // Room first, so the budget holds at every moment: what this frame has not drawn goes
   // before what it has.
-  const size_t bytes = TextureBytes(raster.width, raster.height);
+  const size_t bytes = RasterBytes(raster);
   Evict(budget_ - bytes, frame, true);
   Evict(budget_ - bytes, frame, false);
   TexturePtr texture = MakeTexture(renderer, raster);
@@ -170,9 +188,15 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
     return {};
   }
   bytes_ += bytes;
-  list.push_back({raster.width, raster.height, key.radial, key.sliceScale, std::move(texture), raster.opaque, frame});
-  const Sized& s = list.back();
-  return {s.texture.get(), s.width, s.height, s.opaque};
+  Sized& s = list.emplace_back();
+  s.width = raster.fullWidth;
+  s.height = raster.fullHeight;
+  s.ink = {raster.left, raster.top, raster.width, raster.height};
+  s.radial = key.radial;
+  s.sliceScale = key.sliceScale;
+  s.texture = std::move(texture);
+  s.opaque = raster.opaque;
+  return View(s, frame);
 }
 
 void SpriteCache::Queue(PaintJob job) {
@@ -225,6 +249,13 @@ void SpriteCache::Collect(SDL_Renderer* renderer) {
 }
 
 void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
+  {
+    // The frame waits for this one: it goes before everything painted ahead.
+    std::lock_guard lock(pool_->mutex);
+    auto& queue = pool_->queue;
+    auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& job) { return job.first == key; });
+    if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
+  }
   while (true) {
     Collect(renderer);
     if (!pending_.contains(key)) return;
@@ -253,10 +284,7 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
       if (s.width == width && s.height == height && s.sliceScale == sliceScale) return &s;
     return nullptr;
   };
-  auto view = [frame](Sized& s) {
-    s.lastUsed = frame;
-    return TextureView{s.texture.get(), s.width, s.height, s.opaque};
-  };
+  auto view = [frame](Sized& s) { return View(s, frame); };
   Entry& entry = entries_[def.name];
   if (Sized* s = exact(entry)) return view(*s);
   ++misses_;
@@ -268,11 +296,23 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
   Sized* closest = nullptr;
   for (Sized& s : entry.sizes)
     if ((s.sliceScale > 0) == (sliceScale > 0) && (!closest || distance(s) < distance(*closest))) closest = &s;
-  // One size in flight per sprite while it keeps changing; the next goes when that lands.
-  if (closest && !waitForPaint_ && entry.queued > 0) return view(*closest);
+  auto standIn = [&] {
+    TextureView v = view(*closest);
+    v.standIn = true;
+    return v;
+  };
+  const bool still = entry.askedWidth == width && entry.askedHeight == height;
+  entry.askedWidth = width;
+  entry.askedHeight = height;
+  if (closest && !waitForPaint_) {
+    const double off = std::max(std::abs(closest->width - width) / static_cast<double>(width),
+                                std::abs(closest->height - height) / static_cast<double>(height));
+    // One size in flight per sprite while it keeps changing; the next goes when that lands.
+    if (entry.queued > 0 || (!still && off <= kStandInSlack)) return standIn();
+  }
   const Key key{def.name, width, height, sliceScale};
   Queue({def, width, height, sliceScale});
-  if (closest && !waitForPaint_) return view(*closest);
+  if (closest && !waitForPaint_) return standIn();
   WaitFor(renderer, key);
   Sized* painted = exact(entries_[def.name]);
   return painted ? view(*painted) : TextureView{};
@@ -285,11 +325,8 @@ TextureView SpriteCache::GetRadial(SDL_Renderer* renderer, const engine::SpriteD
   height = ClampSide(height);
   const RadialFill fill = Quantise(wanted);
   Entry& entry = entries_[def.name];
-  for (Sized& s : entry.radials) {
-    if (s.width != width || s.height != height || !(s.radial == fill)) continue;
-    s.lastUsed = frame;
-    return {s.texture.get(), s.width, s.height, s.opaque};
-  }
+  for (Sized& s : entry.radials)
+    if (s.width == width && s.height == height && s.radial == fill) return View(s, frame);
   if (!Fits(def.name, width, height)) return {};
   Sized key;
   key.radial = fill;
@@ -305,7 +342,7 @@ void SpriteCache::KeepOnly(const std::unordered_set<std::string>& names) {
       continue;
     }
     for (const auto* list : {&entry.sizes, &entry.radials})
-      for (const Sized& s : *list) bytes_ -= TextureBytes(s.width, s.height);
+      for (const Sized& s : *list) bytes_ -= TextureBytes(s.ink.w, s.ink.h);
     it = entries_.erase(it);
   }
 }

@@ -29,8 +29,12 @@ namespace render {
 
 struct TextureView {
   SDL_Texture* texture = nullptr;  // borrowed for the current call only
-  int width = 0, height = 0;
+  int width = 0, height = 0;       // the whole painted box
   bool opaque = false;
+  // The part of the box the texture holds (sprites are trimmed to their ink); an empty
+  // ink rect means the whole box.
+  SDL_Rect ink{0, 0, 0, 0};
+  bool standIn = false;  // another size of the sprite, drawn while the asked one is painted
 };
 
 struct PaintJob {
@@ -44,6 +48,9 @@ class SpriteCache {
   static constexpr size_t kMaxSizesPerSprite = 4;
   static constexpr size_t kMaxRadialsPerSprite = 3;
   static constexpr size_t kDefaultBudget = size_t{384} << 20;
+  // In motion, a stand-in this close to the asked size (as a fraction) is kept without
+  // painting a new size; the size the motion rests at is painted once it holds still.
+  static constexpr double kStandInSlack = 0.15;
 
   SpriteCache(engine::Log& log, int maxTextureSide);
   ~SpriteCache();
@@ -88,7 +95,8 @@ class SpriteCache {
 
  private:
   struct Sized {
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the whole box; the texture holds `ink` of it
+    SDL_Rect ink{0, 0, 0, 0};
     RadialFill radial;     // amount 1 for whole sprites
     float sliceScale = 0;  // non-zero for nine-slice panels
     TexturePtr texture;
@@ -99,10 +107,12 @@ class SpriteCache {
     std::vector<Sized> sizes;
     std::vector<Sized> radials;
     int queued = 0;  // jobs on the workers for this sprite
+    int askedWidth = 0, askedHeight = 0;  // the size the last draw asked for
   };
   using Key = std::tuple<std::string, int, int, float>;  // name, width, height, slice scale
   struct Pool;
 
+  static TextureView View(Sized& s, uint64_t frame);
   TextureView Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list, Raster raster,
                     const Sized& key, uint64_t frame, size_t cap);
   void Report(const std::string& name, const std::string& error);

@@ -8,9 +8,11 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <tuple>
 
 #include "platform/render/letterbox.h"
 #include "platform/render/png.h"
+#include "platform/render/raster.h"
 #include "render_fixture.h"
 
 namespace render::test {
@@ -422,7 +424,6 @@ TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
   scene.items = all;
   scene.items.push_back(SpriteItem("dot", {9, 0}, {1, 1}));  // off screen for now
   Draw({SpriteItem("white", {0, 0}, {1, 1})});               // the scene before
-  const size_t before = renderer_->SpriteBytes();
   renderer_->Prepare(next, scene, catalogue_);
   const uint64_t misses = renderer_->SpriteMisses();
   Draw(all);
@@ -430,9 +431,9 @@ TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
   renderer_->WaitForPrewarm();
   Draw({SpriteItem("dot", {0, 0}, {1, 1})});  // slid in: painted ahead too
   EXPECT_EQ(renderer_->SpriteMisses(), misses);
-  // "white" belonged to the scene before and went: red, the panel and the dot stay.
-  EXPECT_EQ(before, 192u * 192 * 4);
-  EXPECT_EQ(renderer_->SpriteBytes(), 2u * 192 * 192 * 4 + 384u * 192 * 4);
+  // "white" belonged to the scene before and went.
+  Draw({SpriteItem("white", {0, 0}, {1, 1})});
+  EXPECT_EQ(renderer_->SpriteMisses(), misses + 1);
 }
 
 TEST_F(RenderTest, PrewarmedFrameMatchesOnDemandFrame) {
@@ -558,6 +559,38 @@ TEST_F(RenderTest, PngErrorsSayWhatFailed) {
   EXPECT_FALSE(ReadPngRgb("/nonexistent-folder/none.png", rgb, w, h, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(WritePngRgb("/tmp/never.png", {1, 2}, 1, 1, &error));
+}
+
+TEST(RasterTrimTest, KeepsTheInkedBoxAndWhereItSits) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 4>> ink;  // x, y, w, h of opaque rects in an 8 x 6 raster
+    std::array<int, 4> kept;  // left, top, width, height
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"blank", {}, {0, 0, 1, 1}, false},
+      {"one pixel", {{3, 2, 1, 1}}, {3, 2, 1, 1}, true},
+      {"two blobs", {{1, 1, 2, 1}, {5, 3, 2, 2}}, {1, 1, 6, 4}, false},
+      {"edge to edge", {{0, 0, 8, 1}, {0, 5, 1, 1}}, {0, 0, 8, 6}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Raster r;
+    r.width = r.fullWidth = 8;
+    r.height = r.fullHeight = 6;
+    r.pixels.assign(48, 0);
+    for (const auto& [x, y, w, h] : c.ink)
+      for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) r.pixels[static_cast<size_t>(j * 8 + i)] = 0xFF112233;
+    const std::vector<uint32_t> whole = r.pixels;
+    Trim(r);
+    EXPECT_EQ(std::make_tuple(r.left, r.top, r.width, r.height), std::make_tuple(c.kept[0], c.kept[1], c.kept[2], c.kept[3]));
+    EXPECT_EQ(std::make_tuple(r.fullWidth, r.fullHeight, r.opaque), std::make_tuple(8, 6, c.opaque));
+    for (int y = 0; y < r.height; ++y)
+      for (int x = 0; x < r.width; ++x)
+        EXPECT_EQ(r.pixels[static_cast<size_t>(y * r.width + x)], whole[static_cast<size_t>((r.top + y) * 8 + r.left + x)]);
+  }
 }
 
 }  // namespace
