@@ -106,6 +106,7 @@ int Play(int w, int h, const std::string& script) {
   options.logToStderr = false;
   options.started = [&](engine::Engine& e) {
     renderer->SetWaitForPaint(false);  // as in a window
+    renderer->SetComposeStill(true);
     app::AttachRenderer(e, *renderer, [&, &e = e](const engine::DrawList& list) {
       int rw = 0, rh = 0;
       renderer->ReadRgb(rgb, rw, rh);

@@ -13,6 +13,7 @@
 #include "platform/render/raster.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/render/still_layers.h"
 #include "platform/render/text_cache.h"
 
 namespace render {
@@ -119,6 +120,8 @@ struct Renderer::Impl {
   bool accelerated = false;
   std::unique_ptr<SpriteCache> sprites;
   std::unique_ptr<TextCache> texts;
+  StillLayers still;
+  bool composeStill = false;
 
   uint64_t frameNumber = 0;
   bool drawn = false;
@@ -419,18 +422,102 @@ struct Renderer::Impl {
     texts->EndFrame(frameNumber);
   }
 
+  void DrawOne(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue) {
+    switch (item.kind) {
+      case engine::DrawItem::Kind::Sprite: DrawSprite(item.sprite, catalogue); break;
+      case engine::DrawItem::Kind::Rect: DrawRect(item.sprite); break;
+      case engine::DrawItem::Kind::Text: DrawText(item.text); break;
+    }
+  }
+
   void Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
     ++frameNumber;
     sprites->Collect(renderer.get());
     BeginFrame(list.clear);
-    for (const engine::DrawItem& item : list.items) {
-      switch (item.kind) {
-        case engine::DrawItem::Kind::Sprite: DrawSprite(item.sprite, catalogue); break;
-        case engine::DrawItem::Kind::Rect: DrawRect(item.sprite); break;
-        case engine::DrawItem::Kind::Text: DrawText(item.text); break;
-      }
+    const std::vector<engine::DrawItem>& items = list.items;
+    std::vector<uint64_t> keys;
+    std::vector<std::pair<size_t, size_t>> runs;
+    if (composeStill) {
+      keys.reserve(items.size());
+      for (const engine::DrawItem& item : items) keys.push_back(ItemKey(item));
+      runs = still.Runs(keys, items);
     }
+    size_t next = 0;
+    for (const auto& [first, last] : runs) {
+      for (; next < first; ++next) DrawOne(items[next], catalogue);
+      if (!DrawStill(items, keys, first, last, catalogue))
+        for (size_t i = first; i < last; ++i) DrawOne(items[i], catalogue);
+      next = last;
+    }
+    for (; next < items.size(); ++next) DrawOne(items[next], catalogue);
     EndFrame();
+    if (composeStill) still.EndFrame(std::move(keys), frameNumber);
+  }
+
+  bool DrawStill(const std::vector<engine::DrawItem>& items, const std::vector<uint64_t>& keys, size_t first,
+                 size_t last, const engine::SpriteCatalogue& catalogue) {
+    const uint64_t run = StillLayers::RunKey(keys, first, last);
+    StillLayers::Layer* layer = still.Find(run, frameNumber);
+    if (!layer && still.Ready(run)) layer = Compose(run, items, first, last, catalogue);
+    still.Saw(run);
+    if (!layer) return false;
+    const SDL_Rect dst{layer->at.x, layer->at.y, layer->at.w, layer->at.h};
+    SDL_RenderCopy(renderer.get(), layer->texture.get(), nullptr, &dst);
+    return true;
+  }
+
+  // Draws the run into a texture of its bounds, the way the frame would draw it, and keeps
+  // it with straight alpha like every other texture. Null when a part is not painted at its
+  // size yet (the layer would keep a stand-in) or the target cannot be made.
+  StillLayers::Layer* Compose(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
+                              const engine::SpriteCatalogue& catalogue) {
+    int x0 = area.w, y0 = area.h, x1 = 0, y1 = 0;
+    for (size_t i = first; i < last; ++i) {
+      const std::optional<Quad> quad = ToQuad(items[i].sprite.center, items[i].sprite.size);
+      if (!quad) continue;
+      x0 = std::min(x0, std::max(quad->rect.x, 0));
+      y0 = std::min(y0, std::max(quad->rect.y, 0));
+      x1 = std::max(x1, std::min(quad->rect.x + quad->rect.w, area.w));
+      y1 = std::max(y1, std::min(quad->rect.y + quad->rect.h, area.h));
+    }
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    const PixelRect box{x0, y0, x1 - x0, y1 - y0};
+    TexturePtr target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+      RestoreTarget();
+      return nullptr;
+    }
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer.get());
+    const WorldToPixels frameWorld = world;
+    const PixelRect frameArea = area;
+    world.originX -= box.x;
+    world.originY -= box.y;
+    area = {0, 0, box.w, box.h};
+    const uint64_t misses = sprites->Misses();
+    for (size_t i = first; i < last; ++i) DrawOne(items[i], catalogue);
+    world = frameWorld;
+    area = frameArea;
+    // Layers blended onto a clear target leave premultiplied colour behind.
+    std::vector<uint32_t> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
+    const bool painted = misses == sprites->Misses() &&
+                         SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) == 0;
+    RestoreTarget();
+    if (!painted) return nullptr;
+    Unpremultiply(pixels);
+    TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), box.w * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    still.Keep(run, {std::move(texture), box, frameNumber});
+    return still.Find(run, frameNumber);
+  }
+
+  void RestoreTarget() {
+    SDL_SetRenderTarget(renderer.get(), accelerated && frame ? frame.get() : nullptr);
+    const SDL_Rect viewport{area.x, area.y, area.w, area.h};
+    const bool bars = area.w != width || area.h != height;
+    SDL_RenderSetViewport(renderer.get(), bars ? &viewport : nullptr);
   }
 
   bool ReadSurface(std::vector<uint8_t>& out) const {
@@ -650,6 +737,7 @@ std::unique_ptr<Renderer::Impl> OpenWindow(const WindowOptions& options, engine:
            (reason.empty() ? "" : " (software: " + reason + ")"));
   SDL_StartTextInput();
   impl->Finish();
+  impl->composeStill = true;
   return impl;
 }
 
@@ -719,11 +807,17 @@ void Renderer::Prepare(const engine::DrawList& next, const engine::DrawList& sce
 }
 
 void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }
+void Renderer::SetComposeStill(bool on) {
+  impl_->composeStill = on;
+  impl_->still.Clear();
+}
+uint64_t Renderer::StillLayersMade() const { return impl_->still.Made(); }
 uint64_t Renderer::SpriteMisses() const { return impl_->sprites->Misses(); }
 size_t Renderer::SpriteBytes() const { return impl_->sprites->Bytes(); }
 
 void Renderer::ClearCache() {
   impl_->sprites->Clear();
+  impl_->still.Clear();
   impl_->texts->Clear();
 }
 

@@ -99,6 +99,11 @@ class Renderer {
   // from the closest one until a worker has painted it; with waiting on (offscreen
   // targets, so shots are exact and repeatable) a frame waits for its sizes instead.
   void SetWaitForPaint(bool on);
+  // Runs of items that stay the same from one frame to the next are drawn into one texture
+  // and copied from it until one of them changes (off by default; on for windows).
+  void SetComposeStill(bool on);
+  // Composed layers made since the renderer was made.
+  uint64_t StillLayersMade() const;
   // Sprite draws that found no texture ready at their size, since the renderer was made.
   uint64_t SpriteMisses() const;
   // Bytes of sprite textures held now.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -330,7 +331,9 @@ TEST_F(RenderTest, TextureBudgetIsAHardCapAndRefusesWhatCannotFit) {
     EXPECT_TRUE(Near(f.At(540, 960), c.drawn ? kRed : kCream)) << Show(f.At(540, 960));
     EXPECT_LE(r->SpriteBytes(), c.budget);
     EXPECT_EQ(Errors() - errors, c.drawn ? 0u : 1u);
-    if (!c.drawn) EXPECT_THAT(log_.Lines().back(), ::testing::HasSubstr("more than the texture budget"));
+    if (!c.drawn) {
+      EXPECT_THAT(log_.Lines().back(), ::testing::HasSubstr("more than the texture budget"));
+    }
   }
 }
 
@@ -434,6 +437,61 @@ TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
   // "white" belonged to the scene before and went.
   Draw({SpriteItem("white", {0, 0}, {1, 1})});
   EXPECT_EQ(renderer_->SpriteMisses(), misses + 1);
+}
+
+// A character of layers (some see-through, one tinted) and a sparkle that moves every frame.
+std::vector<DrawItem> Character(float sparkleX) {
+  std::vector<DrawItem> items{SpriteItem("white", {0, -1}, {2, 3}), SpriteItem("halves", {0, 1}, {1.5f, 1.5f}),
+                              SpriteItem("dot", {0, 1.2f}, {1.2f, 1.2f}), SpriteItem("red", {0.3f, 0.4f}, {0.8f, 0.8f})};
+  items[2].sprite.color.a = 0.6f;
+  items[3].sprite.color = {0.5f, 1, 1, 0.45f};
+  items.push_back(SpriteItem("dot", {sparkleX, -3}, {0.5f, 0.5f}));
+  return items;
+}
+
+TEST_F(RenderTest, StillLayersAreComposedOnceAndAgainOnlyWhenAPartChanges) {
+  renderer_->SetComposeStill(true);
+  struct Case {
+    const char* change;
+    std::function<void(std::vector<DrawItem>&)> apply;
+    uint64_t repaints;
+  };
+  const Case cases[] = {
+      {"nothing but the sparkle", [](std::vector<DrawItem>&) {}, 0},
+      {"a layer's colour", [](std::vector<DrawItem>& c) { c[3].sprite.color.g = 0.5f; }, 1},
+      {"a layer's sprite", [](std::vector<DrawItem>& c) { c[1].sprite.sprite = "panel"; }, 1},
+  };
+  int frame = 0;
+  auto play = [&](const std::function<void(std::vector<DrawItem>&)>& change, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      std::vector<DrawItem> items = Character(-2.0f + 0.1f * static_cast<float>(frame++ % 30));
+      change(items);
+      Draw(items);
+    }
+  };
+  play([](std::vector<DrawItem>&) {}, 12);
+  EXPECT_EQ(renderer_->StillLayersMade(), 1u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const uint64_t before = renderer_->StillLayersMade();
+    play(c.apply, 14);
+    EXPECT_EQ(renderer_->StillLayersMade() - before, c.repaints);
+  }
+}
+
+TEST_F(RenderTest, ComposedCharacterMatchesItsLayersWithinOneStep) {
+  renderer_->SetComposeStill(true);
+  Frame composed;
+  // The sparkle stays off screen: only the character is compared.
+  for (int i = 0; i < 12; ++i) composed = Draw(Character(9));
+  ASSERT_EQ(renderer_->StillLayersMade(), 1u);
+  auto layered = Renderer::CreateOffscreen(1080, 1920, log_);
+  ASSERT_NE(layered, nullptr);
+  const Frame reference = DrawOn(*layered, Character(9));
+  ASSERT_EQ(composed.rgb.size(), reference.rgb.size());
+  int worst = 0;
+  for (size_t i = 0; i < composed.rgb.size(); ++i) worst = std::max(worst, std::abs(composed.rgb[i] - reference.rgb[i]));
+  EXPECT_LE(worst, 1);
 }
 
 TEST_F(RenderTest, PrewarmedFrameMatchesOnDemandFrame) {
