@@ -1,5 +1,7 @@
 #include "platform/engine/device.h"
 
+#include "platform/engine/log.h"
+
 #include <iomanip>
 #include <sstream>
 
@@ -32,6 +34,11 @@ bool DeviceClock::Set(const std::string& local) {
   const std::time_t target = std::mktime(&tm);
   if (target == -1) return false;
   offset_ = std::chrono::system_clock::from_time_t(target) - std::chrono::system_clock::now();
+  return true;
+}
+
+bool LoggingUrlOpener::Open(const std::string& link, Log& log) {
+  log.Info("device: a headless run opens no links; would open " + link);
   return true;
 }
 

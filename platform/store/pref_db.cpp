@@ -27,6 +27,8 @@ constexpr char kUpsertSql[] =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
     " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
+constexpr char kDeleteSql[] = "DELETE FROM prefs WHERE key = ?1";
+
 constexpr char kSelectSql[] = "SELECT key, value FROM prefs";
 
 constexpr char kSchemaSql[] =
@@ -86,7 +88,8 @@ void PrefDb::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void PrefDb::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-PrefDb::PrefDb(DbHandle db, StmtHandle upsert) : db_(std::move(db)), upsert_(std::move(upsert)) {}
+PrefDb::PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase)
+    : db_(std::move(db)), upsert_(std::move(upsert)), erase_(std::move(erase)) {}
 
 PrefDb::~PrefDb() = default;
 
@@ -187,12 +190,14 @@ PrefDb::Opened PrefDb::Open(const std::string& path) {
   if (opened.outcome.Ok()) opened.outcome = Setup(db.get(), opened.walMode);
   StmtHandle upsert;
   if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), kUpsertSql, upsert);
+  StmtHandle erase;
+  if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), kDeleteSql, erase);
   if (!opened.outcome.Ok()) {
     opened.rows = {};
     return opened;
   }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  opened.db.reset(new PrefDb(std::move(db), std::move(upsert)));
+  opened.db.reset(new PrefDb(std::move(db), std::move(upsert), std::move(erase)));
   return opened;
 }
 
@@ -220,6 +225,16 @@ DbOutcome PrefDb::Write(const std::string& key, const PrefValue& value) {
   if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
   const DbOutcome outcome = rc == SQLITE_DONE ? DbOutcome{} : Failure(db_.get(), rc);
   // The bindings point into the caller's strings: drop them before returning.
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return outcome;
+}
+
+DbOutcome PrefDb::Erase(const std::string& key) {
+  sqlite3_stmt* stmt = erase_.get();
+  int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  const DbOutcome outcome = rc == SQLITE_DONE ? DbOutcome{} : Failure(db_.get(), rc);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   return outcome;

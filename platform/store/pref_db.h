@@ -1,5 +1,5 @@
 #pragma once
-// The SQLite file behind the preference store: open and check it, load every row, upsert, checkpoint.
+// The SQLite file behind the preference store: open and check it, load every row, upsert, delete, checkpoint.
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +45,8 @@ class PrefDb {
 
   // One autocommit upsert; durable when it returns Ok.
   DbOutcome Write(const std::string& key, const PrefValue& value);
+  // One autocommit delete; a missing key is no error.
+  DbOutcome Erase(const std::string& key);
   // Passive: copies what it can from the WAL without waiting for anyone.
   DbOutcome Checkpoint();
 
@@ -58,7 +60,7 @@ class PrefDb {
   using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
   using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 
-  PrefDb(DbHandle db, StmtHandle upsert);
+  PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase);
   static DbHandle OpenHandle(const std::string& name, int flags, DbOutcome& outcome);
   static DbOutcome Prepare(sqlite3* db, const char* sql, StmtHandle& stmt);
   static DbOutcome Setup(sqlite3* db, bool& walMode);
@@ -68,7 +70,8 @@ class PrefDb {
   static DbOutcome LoadRows(sqlite3* db, LoadedRows& rows);
 
   DbHandle db_;
-  StmtHandle upsert_;  // declared after db_ so it is finalized before the close
+  StmtHandle upsert_;  // declared after db_ so they are finalized before the close
+  StmtHandle erase_;
 };
 
 struct PrefDb::Opened {

@@ -154,10 +154,21 @@ std::string PrefStore::GetString(const std::string& key, const std::string& def)
 
 bool PrefStore::HasKey(const std::string& key) { return values_.contains(key); }
 
+std::optional<engine::PrefValue> PrefStore::Value(const std::string& key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
 void PrefStore::SetInt(const std::string& key, int value) { Set(key, PrefValue(value)); }
 
 void PrefStore::SetString(const std::string& key, const std::string& value) {
   Set(key, PrefValue(value));
+}
+
+void PrefStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) == 0 && !unsaved_.contains(key)) return;
+  Save(key, nullptr);
 }
 
 std::vector<std::string> PrefStore::Keys() const {
@@ -183,16 +194,16 @@ void PrefStore::Set(const std::string& key, PrefValue value) {
     if (it->second == value && !unsaved_.contains(key)) return;
     it->second = std::move(value);
   }
-  Save(key, it->second);
+  Save(key, &it->second);
 }
 
-void PrefStore::Save(const std::string& key, const PrefValue& value) {
+void PrefStore::Save(const std::string& key, const PrefValue* value) {
   if (!persistent_) return;
   if (!db_) {
     MarkUnsaved(key, "the preference file is not open for writing");
     return;
   }
-  const DbOutcome outcome = db_->Write(key, value);
+  const DbOutcome outcome = value ? db_->Write(key, *value) : db_->Erase(key);
   if (!outcome.Ok()) {
     MarkUnsaved(key, outcome.message);
     return;
@@ -214,7 +225,8 @@ void PrefStore::RetryUnsaved() {
   size_t saved = 0;
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
     const auto value = values_.find(*it);
-    if (value != values_.end() && !db_->Write(value->first, value->second).Ok()) return;
+    const DbOutcome outcome = value != values_.end() ? db_->Write(value->first, value->second) : db_->Erase(*it);
+    if (!outcome.Ok()) return;
     it = unsaved_.erase(it);
     ++saved;
   }

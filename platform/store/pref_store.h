@@ -29,11 +29,14 @@ class PrefStore final : public engine::Prefs {
   int GetInt(const std::string& key, int def = 0) override;
   std::string GetString(const std::string& key, const std::string& def = "") override;
   bool HasKey(const std::string& key) override;
+  std::optional<engine::PrefValue> Value(const std::string& key) override;
 
   // Replaces any value of either type. A write that cannot be saved is logged and kept in memory,
   // and is retried on the next successful write and at Checkpoint().
   void SetInt(const std::string& key, int value) override;
   void SetString(const std::string& key, const std::string& value) override;
+  // Removed at once from memory and from the file (retried like a write when that fails).
+  void DeleteKey(const std::string& key) override;
 
   // Folds the write-ahead log into the database without waiting; call at safe points (scene loads).
   void Checkpoint() override;
@@ -49,7 +52,7 @@ class PrefStore final : public engine::Prefs {
   void LoadReadOnly(const std::filesystem::path& file);
   void Adopt(LoadedRows rows, const std::filesystem::path& file);
   void Set(const std::string& key, PrefValue value);
-  void Save(const std::string& key, const PrefValue& value);
+  void Save(const std::string& key, const PrefValue* value);  // null: the key was deleted
   void MarkUnsaved(const std::string& key, const std::string& reason);
   void RetryUnsaved();
   void WarnType(const std::string& key, const char* held, const char* asked);
