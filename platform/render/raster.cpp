@@ -114,18 +114,20 @@ double RadialStartAngle(int origin) {
   }
 }
 
+uint32_t UnpremultiplyPixel(uint32_t p) {
+  const uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+}
+
 bool Unpremultiply(std::vector<uint32_t>& pixels) {
   bool opaque = true;
   for (uint32_t& p : pixels) {
-    const uint32_t a = p >> 24;
-    if (a == 255) continue;
+    if (p >> 24 == 255) continue;
     opaque = false;
-    if (a == 0) {
-      p = 0;
-      continue;
-    }
-    auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    p = (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+    p = UnpremultiplyPixel(p);
   }
   return opaque;
 }

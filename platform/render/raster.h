@@ -54,6 +54,7 @@ Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, floa
 void Trim(Raster& raster);
 
 // Cairo's premultiplied ARGB32 to straight alpha, in place; returns whether all opaque.
+uint32_t UnpremultiplyPixel(uint32_t premultiplied);
 bool Unpremultiply(std::vector<uint32_t>& pixels);
 
 }  // namespace render

@@ -26,6 +26,8 @@ constexpr SDL_Color kBarColor{0x2A, 0x1A, 0x2E, 0xFF};
 constexpr int kMaxTurnedSide = 8192;
 // A quad wider or taller than this many target sides draws nothing.
 constexpr int kMaxScreensAcross = 64;
+// A run is composed only when its parts draw this many times the pixels of its bounds.
+constexpr int64_t kComposeOverlap = 2;
 // Sprite textures may take this many screens of the target's pixels, and at least the floor.
 constexpr size_t kBudgetScreens = 10;
 constexpr size_t kBudgetFloor = size_t{32} << 20;
@@ -42,6 +44,22 @@ Uint8 ToByte(float v) {
 
 float Unit(float v) { return std::isfinite(v) ? engine::Clamp01(v) : 0.0f; }
 float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+// A run blended onto a clear target holds premultiplied colour. Where it is opaque SDL's
+// 8-bit blending may leave alpha at 254: that is opaque, and its colour is already straight.
+// Returns whether every pixel is opaque.
+bool StraightFromBlended(std::vector<uint32_t>& pixels) {
+  bool opaque = true;
+  for (uint32_t& p : pixels) {
+    if ((p >> 24) >= 254) {
+      p |= 0xFF000000u;
+      continue;
+    }
+    opaque = false;
+    p = UnpremultiplyPixel(p);
+  }
+  return opaque;
+}
 
 // A sprite's quad in target pixels: its unrotated rectangle and its exact centre.
 struct Quad {
@@ -472,16 +490,26 @@ struct Renderer::Impl {
   StillLayers::Layer* Compose(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
                               const engine::SpriteCatalogue& catalogue) {
     int x0 = area.w, y0 = area.h, x1 = 0, y1 = 0;
+    int64_t covered = 0;  // pixels the parts draw, overlaps counted each time
     for (size_t i = first; i < last; ++i) {
       const std::optional<Quad> quad = ToQuad(items[i].sprite.center, items[i].sprite.size);
       if (!quad) continue;
-      x0 = std::min(x0, std::max(quad->rect.x, 0));
-      y0 = std::min(y0, std::max(quad->rect.y, 0));
-      x1 = std::max(x1, std::min(quad->rect.x + quad->rect.w, area.w));
-      y1 = std::max(y1, std::min(quad->rect.y + quad->rect.h, area.h));
+      const int qx0 = std::max(quad->rect.x, 0), qy0 = std::max(quad->rect.y, 0);
+      const int qx1 = std::min(quad->rect.x + quad->rect.w, area.w), qy1 = std::min(quad->rect.y + quad->rect.h, area.h);
+      if (qx1 <= qx0 || qy1 <= qy0) continue;
+      covered += int64_t{qx1 - qx0} * (qy1 - qy0);
+      x0 = std::min(x0, qx0);
+      y0 = std::min(y0, qy0);
+      x1 = std::max(x1, qx1);
+      y1 = std::max(y1, qy1);
     }
     if (x1 <= x0 || y1 <= y0) return nullptr;
     const PixelRect box{x0, y0, x1 - x0, y1 - y0};
+    // Parts spread apart save nothing: the layer would blend its empty space instead.
+    if (covered < int64_t{box.w} * box.h * kComposeOverlap) {
+      still.Decline(run);
+      return nullptr;
+    }
     TexturePtr target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
     if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
       RestoreTarget();
@@ -505,10 +533,10 @@ struct Renderer::Impl {
                          SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) == 0;
     RestoreTarget();
     if (!painted) return nullptr;
-    Unpremultiply(pixels);
+    const bool opaque = StraightFromBlended(pixels);
     TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), box.w * 4) != 0) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     still.Keep(run, {std::move(texture), box, frameNumber});
     return still.Find(run, frameNumber);
   }

@@ -52,7 +52,7 @@ uint64_t StillLayers::RunKey(const std::vector<uint64_t>& keys, size_t first, si
 
 bool StillLayers::Ready(uint64_t run) const {
   auto it = seen_.find(run);
-  return !composedNow_ && it != seen_.end() && it->second + 1 >= kStillFrames;
+  return !composedNow_ && it != seen_.end() && it->second + 1 >= kStillFrames && !declined_.contains(run);
 }
 
 void StillLayers::Keep(uint64_t run, Layer layer) {
@@ -78,11 +78,13 @@ void StillLayers::EndFrame(std::vector<uint64_t> keys, uint64_t frame) {
   previous_ = std::unordered_set<uint64_t>(keys.begin(), keys.end());
   seen_.swap(seenNow_);
   seenNow_.clear();
+  std::erase_if(declined_, [this](uint64_t run) { return !seen_.contains(run); });
   composedNow_ = false;
 }
 
 void StillLayers::Clear() {
   layers_.clear();
+  declined_.clear();
   previous_.clear();
   seen_.clear();
   seenNow_.clear();

@@ -44,6 +44,8 @@ class StillLayers {
   bool Ready(uint64_t run) const;
   void Keep(uint64_t run, Layer layer);
   void Saw(uint64_t run);
+  // Not worth composing (its parts hardly overlap): it is not tried again while it stays.
+  void Decline(uint64_t run) { declined_.insert(run); }
   // Ends the frame: layers not drawn in it go, this frame's items become the still ones.
   void EndFrame(std::vector<uint64_t> keys, uint64_t frame);
   void Clear();
@@ -54,6 +56,7 @@ class StillLayers {
   std::unordered_map<uint64_t, int> seen_, seenNow_;  // run -> frames it has held still
   bool composedNow_ = false;
   std::unordered_map<uint64_t, Layer> layers_;
+  std::unordered_set<uint64_t> declined_;
   uint64_t made_ = 0;
 };
 

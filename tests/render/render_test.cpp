@@ -439,10 +439,11 @@ TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
   EXPECT_EQ(renderer_->SpriteMisses(), misses + 1);
 }
 
-// A character of layers (some see-through, one tinted) and a sparkle that moves every frame.
+// A character of stacked layers (some see-through, one tinted) and a sparkle that moves
+// every frame.
 std::vector<DrawItem> Character(float sparkleX) {
-  std::vector<DrawItem> items{SpriteItem("white", {0, -1}, {2, 3}), SpriteItem("halves", {0, 1}, {1.5f, 1.5f}),
-                              SpriteItem("dot", {0, 1.2f}, {1.2f, 1.2f}), SpriteItem("red", {0.3f, 0.4f}, {0.8f, 0.8f})};
+  std::vector<DrawItem> items{SpriteItem("white", {0, 0}, {2, 2}), SpriteItem("halves", {0, 0}, {1.8f, 1.8f}),
+                              SpriteItem("dot", {0, 0.2f}, {1.6f, 1.6f}), SpriteItem("red", {0.3f, 0.1f}, {1.2f, 1.2f})};
   items[2].sprite.color.a = 0.6f;
   items[3].sprite.color = {0.5f, 1, 1, 0.45f};
   items.push_back(SpriteItem("dot", {sparkleX, -3}, {0.5f, 0.5f}));
