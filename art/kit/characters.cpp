@@ -389,7 +389,7 @@ std::array<Look, kCompanions> CompanionLooks() {
   Look sunny = buddy;
   sunny.tone = 1;
   sunny.brows = {BrowCut::Soft, kCocoa, 1, 12};
-  sunny.hair = {Fringe::Curly, BackCut::Ponytail, -40, HairMat(kCopper), kSky};
+  sunny.hair = {Fringe::Tousled, BackCut::Ponytail, 40, HairMat(kCandyPink), kSky};
   sunny.shirt = {Neck::V, Sleeve::Short, Hem::Hip, Trim::None, Print::Dots, kSky, kWhite};
   sunny.pants = {Legs::Shorts, Skirt::None, PantsTrim::Cuffs, Print::None, kDenim, kWhite};
   sunny.shoes = {ShoeCut::MaryJane, kCoral, kSunshine};

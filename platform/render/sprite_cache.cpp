@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <new>
 
 #if defined(__linux__)
@@ -334,17 +336,28 @@ TextureView SpriteCache::GetRadial(SDL_Renderer* renderer, const engine::SpriteD
                kMaxRadialsPerSprite);
 }
 
-void SpriteCache::KeepOnly(const std::unordered_set<std::string>& names) {
+void SpriteCache::DropIf(const std::function<bool(const std::string&)>& drop) {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    Entry& entry = it->second;
-    if (names.contains(it->first) || entry.queued > 0) {
+    if (!drop(it->first)) {
       ++it;
       continue;
     }
-    for (const auto* list : {&entry.sizes, &entry.radials})
+    Entry& entry = it->second;
+    for (auto* list : {&entry.sizes, &entry.radials}) {
       for (const Sized& s : *list) bytes_ -= TextureBytes(s.ink.w, s.ink.h);
-    it = entries_.erase(it);
+      list->clear();
+    }
+    // A sprite still on the workers keeps its entry for the count of its jobs.
+    it = entry.queued > 0 ? std::next(it) : entries_.erase(it);
   }
+}
+
+void SpriteCache::KeepOnly(const std::unordered_set<std::string>& names) {
+  DropIf([&](const std::string& name) { return !names.contains(name); });
+}
+
+void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
+  DropIf([&](const std::string& name) { return !catalogue.Has(name); });
 }
 
 void SpriteCache::EndFrame(uint64_t frame) {

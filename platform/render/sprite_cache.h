@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,6 +86,8 @@ class SpriteCache {
   // Frees least recently used textures not drawn this frame while over budget.
   void EndFrame(uint64_t frame);
   void Clear();
+  // Drops the textures of sprites the catalogue no longer has.
+  void Forget(const engine::SpriteCatalogue& catalogue);
   void SetBudget(size_t bytes);
   size_t Budget() const { return budget_; }
   // Rasters are capped at this side as well as the texture limit.
@@ -118,6 +121,7 @@ class SpriteCache {
   void Report(const std::string& name, const std::string& error);
   bool Fits(const std::string& name, int width, int height);
   void Evict(size_t target, uint64_t frame, bool spareFrame);
+  void DropIf(const std::function<bool(const std::string&)>& drop);
   void Queue(PaintJob job);
   void WaitFor(SDL_Renderer* renderer, const Key& key);
   int ClampSide(int side) const;

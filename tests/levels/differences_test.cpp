@@ -35,12 +35,13 @@ struct LevelCase {
   bool tipRearmedWithoutCollider;
   const char* backdrop;
   const char* companions[2];
+  const char* eyeMark5;  // the rewarded-ad mark of eye item 5
 };
 
 const LevelCase kLevels[] = {
-    {"Level1", 1, 1, 0, 2, 1, {"ShowInterstitialAd"}, -200, false, 1.6f, 1.6f, true, "bg.salon", {"companion1", "companion2"}},
-    {"Level2", 2, 2, 1, 3, 2, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, true, 1.6f, 3, false, "bg.salon2", {"companion3", "companion4"}},
-    {"Level3", 3, 3, 2, 3, 0, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, false, 3, 1.6f, true, "bg.salon3", {"companion5", "companion6"}},
+    {"Level1", 1, 1, 0, 2, 1, {"ShowInterstitialAd"}, -200, false, 1.6f, 1.6f, true, "bg.salon", {"companion1", "companion2"}, "EyeMethod5"},
+    {"Level2", 2, 2, 1, 3, 2, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, true, 1.6f, 3, false, "bg.salon2", {"companion3", "companion4"}, "EyeMethod25"},
+    {"Level3", 3, 3, 2, 3, 0, {"ShowBannerBottom", "ShowInterstitialAd"}, 0, false, 3, 1.6f, true, "bg.salon3", {"companion5", "companion6"}, "EyeMethod35"},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -72,6 +73,13 @@ TEST_P(LevelTest, WritesItsKeysAtTheStartAndAtTheFourthStep) {
   C().ForthStepMethod();
   EXPECT_EQ(e.prefs().GetInt("characterUnlocked" + std::to_string(c.unlockedAtFourth)), 5);
   EXPECT_EQ(e.prefs().GetInt("selectedCharacter"), c.selectedAtFourth);
+}
+
+TEST_P(LevelTest, ChoicesAndUnlockMarksUseTheLevelsKeys) {
+  const LevelCase& c = GetParam();
+  C().EyeMethod(3);
+  EXPECT_EQ(e.prefs().GetInt("Character" + std::to_string(c.level) + "Eye", -1), 3);
+  EXPECT_EQ(C().RewardMarkKey(shell::Category::Eyes, 5), c.eyeMark5);
 }
 
 TEST_P(LevelTest, TheScissorsSwayInFlightOnlyWhereTheLevelSaysSo) {
