@@ -16,9 +16,11 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
     e.log().Error("cannot open the log file " + options.logPath);
   e.SetPrefs(OpenPrefs(options.dataDir, e.log()));
   if (options.audio) e.SetAudio(options.audio(e.log()));
+  if (options.urlOpener) e.SetUrlOpener(options.urlOpener());
   if (options.clock && !e.clock().Set(*options.clock))
     throw std::runtime_error("bad clock \"" + *options.clock + "\": use \"YYYY-MM-DD HH:MM:SS\"");
   RegisterGame(e);
+  if (options.extraScenes) options.extraScenes(e);
   e.OnSceneLoaded([&e](const std::string&) { e.prefs().Checkpoint(); });
   if (options.startScene.empty()) {
     if (!e.LoadSceneNow(0)) throw std::runtime_error("the game has no first scene");

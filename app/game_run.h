@@ -21,6 +21,10 @@ struct RunOptions {
   std::string startScene;            // empty: build index 0
   // Makes the sound output of a run; empty gives the recording null backend.
   std::function<std::unique_ptr<engine::AudioBackend>(engine::Log&)> audio;
+  // Makes the run's link opener; empty logs links and opens nothing (headless runs).
+  std::function<std::unique_ptr<engine::UrlOpener>()> urlOpener;
+  // Registers more scenes beside the game's (test fixtures).
+  std::function<void(engine::Engine&)> extraScenes;
 };
 
 class GameRun {

@@ -6,6 +6,7 @@
 
 #include "art/sounds/sounds.h"
 #include "platform/audio/sdl_audio_backend.h"
+#include "platform/device/desktop_url_opener.h"
 #include "platform/render/renderer.h"
 
 namespace app {
@@ -29,6 +30,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
   auto clips = std::make_shared<audio::ClipBank>();
   RunOptions options = base;
   options.audio = [clips](engine::Log& log) { return audio::SdlAudioBackend::Create(clips, log); };
+  options.urlOpener = [] { return std::make_unique<device::DesktopUrlOpener>(); };
   std::unique_ptr<GameRun> run;
   try {
     art::SynthesizeSounds(*clips);

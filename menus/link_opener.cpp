@@ -1,14 +1,7 @@
 #include "menus/link_opener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstring>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,31 +12,6 @@ namespace menus {
 namespace {
 constexpr size_t kMaxLinkLength = 2048;
 constexpr size_t kMaxLoggedLength = 200;
-
-bool DesktopOpen(const std::string& link, engine::Engine& engine);
-
-// Per run: who opens links, and the launcher's children still to reap.
-struct LinkState {
-  LinkHandler handler = DesktopOpen;
-  std::vector<pid_t> children;
-};
-
-LinkState& State(engine::Engine& engine) { return engine.Statics<LinkState>(); }
-
-bool DesktopOpen(const std::string& link, engine::Engine& engine) {
-  ReapLinkChildren(engine);
-  std::string program = "xdg-open";
-  std::string argument = link;
-  std::array<char*, 3> argv{program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) {
-    engine.log().Error(fmt::format("openLink: cannot start xdg-open: {}", std::strerror(rc)));
-    return false;
-  }
-  State(engine).children.push_back(pid);
-  return true;
-}
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -90,24 +58,13 @@ std::string LoggableLink(std::string_view link) {
   return out;
 }
 
-LinkHandler& ActiveLinkHandler(engine::Engine& engine) { return State(engine).handler; }
-
 bool OpenLink(engine::Engine& engine, const std::string& link) {
   if (const std::string problem = LinkProblem(link); !problem.empty()) {
     engine.log().Error(fmt::format("openLink: refused \"{}\": {}", LoggableLink(link), problem));
     return false;
   }
   engine.log().Info("openLink: opening " + link);
-  const LinkHandler handler = ActiveLinkHandler(engine);
-  return handler && handler(link, engine);
-}
-
-void ReapLinkChildren(engine::Engine& engine) {
-  std::vector<pid_t>& children = State(engine).children;
-  std::erase_if(children, [](pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;  // finished, or not ours any more
-  });
+  return engine.urlOpener().Open(link, engine.log());
 }
 
 }  // namespace menus

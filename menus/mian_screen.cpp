@@ -110,8 +110,6 @@ void MianScreen::ShowCharacters() {
   }
 }
 
-void MianScreen::Update() { ReapLinkChildren(engine()); }
-
 void MianScreen::allOff() {
   for (const engine::ObjectRef& card : allCharacters) SetActive(card, false);
 }

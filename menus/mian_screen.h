@@ -41,7 +41,6 @@ class MianScreen : public engine::Behaviour {
   void SetWheel(engine::SpinWheel& wheel) { wheel_ = engine::Ref<engine::SpinWheel>(wheel); }
 
   void Start() override;
-  void Update() override;
 
   void RightMethod();
   void LeftMethod();

@@ -17,6 +17,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/spin_wheel.h"
+#include "scenes/calendar_panel.h"
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
@@ -48,18 +49,6 @@ constexpr Vec2 kCardPosition{0, -60};
 // The rig's layers, back to front; a layer the art kit does not draw is left out.
 constexpr std::array<const char*, 10> kCardLayers{"hair.back", "body", "pants",    "shirt",      "shoes",
                                                   "head",      "eyes", "eyebrows", "lips.smile", "hair.front"};
-
-GameObject& Stretched(GameObject& parent, const std::string& name) {
-  GameObject& o = parent.engine().CreateObject(name, &parent);
-  o.AddComponent<engine::RectTransform>().Stretch();
-  return o;
-}
-
-// A full-screen dim that takes every tap, so nothing behind a pop-up can be pressed.
-void AddDim(GameObject& parent) {
-  GameObject& o = Stretched(parent, "Dim");
-  o.AddComponent<engine::Image>("ui.dim");
-}
 
 engine::Button& AddLabelledButton(GameObject& parent, const std::string& name, const std::string& sprite,
                                   const std::string& label, const Place& place, std::function<void()> onClick) {
@@ -189,15 +178,7 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);
   AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF));
 
-  GameObject& burst = Element(popUp, "_Coinsparticle", {{0.5f, 0.5f}, {10, 10}, centre});
-  auto& particles = burst.AddComponent<engine::ParticleSystem>();
-  particles.sprite = "fx.coin";
-  particles.burst = 30;
-  particles.startSpeed = 6;
-  particles.gravity = 9;
-  particles.startSize = 0.4f;
-  particles.lifetime = 1.4f;
-  screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(particles);
+  screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(AddCoinBurst(popUp, "_Coinsparticle", centre));
   screen.WheelPopUp = engine::ObjectRef(popUp);
   popUp.SetActive(false);
 }
@@ -310,6 +291,7 @@ void BuildMainMenu(engine::Engine& e) {
   BuildCarousel(canvas, screen, ref);
   BuildHud(canvas, screen, ref);
   BuildSettings(canvas, screen);
+  AddCalendarPanel(canvas);
   BuildCountryBar(canvas, screen);
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);

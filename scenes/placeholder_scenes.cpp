@@ -54,10 +54,6 @@ void Placeholder(engine::Engine& e, const std::string& title, const std::vector<
 }
 }  // namespace
 
-void BuildLevelPlaceholder(engine::Engine& e, const std::string& name) {
-  Placeholder(e, name, {{"HomeMethod", "ui.btn.home", shell::scene::MainMenu, 1, true}});
-}
-
 void BuildSelectionPlaceholder(engine::Engine& e) {
   Placeholder(e, "SelectionScene", {{"TestingPlayBtn(0)", "ui.btn.play", shell::scene::NewLevels, 0, false}});
 }

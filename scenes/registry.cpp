@@ -9,9 +9,9 @@ void RegisterAll(engine::Engine& e) {
   e.RegisterScene("Splash", kSplashIndex, BuildSplash);
   e.RegisterScene(MainMenu, kMainMenuIndex, BuildMainMenu);
   e.RegisterScene(LoadingMenu, 2, BuildLoadingMenu);
-  e.RegisterScene(Level1, 3, BuildLevel1);
-  e.RegisterScene(Level2, 4, [](engine::Engine& en) { BuildLevelPlaceholder(en, Level2); });
-  e.RegisterScene(Level3, 5, [](engine::Engine& en) { BuildLevelPlaceholder(en, Level3); });
+  e.RegisterScene(Level1, 3, [](engine::Engine& en) { BuildMakeoverLevel(en, 1); });
+  e.RegisterScene(Level2, 4, [](engine::Engine& en) { BuildMakeoverLevel(en, 2); });
+  e.RegisterScene(Level3, 5, [](engine::Engine& en) { BuildMakeoverLevel(en, 3); });
   e.RegisterScene(SelectionScene, 6, BuildSelectionPlaceholder);
   e.RegisterScene(NewLevels, 7, BuildStudioPlaceholder);
   // Not part of the game's flow.

@@ -11,8 +11,8 @@ void RegisterAll(engine::Engine& engine);
 void BuildSplash(engine::Engine& engine);
 void BuildLoadingMenu(engine::Engine& engine);
 void BuildMainMenu(engine::Engine& engine);
-void BuildLevel1(engine::Engine& engine);
-void BuildLevelPlaceholder(engine::Engine& engine, const std::string& name);
+// "Level1" .. "Level3": level 1..3 of the makeover level builder (scenes/level_builder.h).
+void BuildMakeoverLevel(engine::Engine& engine, int level);
 void BuildSelectionPlaceholder(engine::Engine& engine);
 void BuildStudioPlaceholder(engine::Engine& engine);
 // Scenes outside the game's flow, reachable with --scene.

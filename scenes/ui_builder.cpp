@@ -8,6 +8,14 @@ engine::GameObject& Element(engine::GameObject& parent, const std::string& name,
   return o;
 }
 
+engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name) {
+  engine::GameObject& o = parent.engine().CreateObject(name, &parent);
+  o.AddComponent<engine::RectTransform>().Stretch();
+  return o;
+}
+
+void AddDim(engine::GameObject& parent) { Stretched(parent, "Dim").AddComponent<engine::Image>("ui.dim"); }
+
 engine::Image& AddImage(engine::GameObject& parent, const std::string& name, const std::string& sprite, const Place& place) {
   engine::Image& img = Element(parent, name, place).AddComponent<engine::Image>(sprite);
   img.raycastTarget = false;
@@ -33,6 +41,17 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
   engine::Button& b = o.AddComponent<engine::Button>();
   if (onClick) b.AddListener(std::move(onClick));
   return b;
+}
+
+engine::ParticleSystem& AddCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 position) {
+  auto& particles = Element(parent, name, {{0.5f, 0.5f}, {10, 10}, position}).AddComponent<engine::ParticleSystem>();
+  particles.sprite = "fx.coin";
+  particles.burst = 30;
+  particles.startSpeed = 6;
+  particles.gravity = 9;
+  particles.startSize = 0.4f;
+  particles.lifetime = 1.4f;
+  return particles;
 }
 
 engine::Image& AddBar(engine::GameObject& parent, const std::string& name, const std::string& fillName, const Place& place) {

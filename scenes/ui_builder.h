@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/particles.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -18,12 +19,18 @@ struct Place {
 };
 
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const Place& place);
+// An element covering its parent.
+engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name);
+// A full-screen dim that takes every tap, so nothing behind a pop-up can be pressed.
+void AddDim(engine::GameObject& parent);
 engine::Image& AddImage(engine::GameObject& parent, const std::string& name, const std::string& sprite, const Place& place);
 // A full-screen image behind everything else on its canvas.
 engine::Image& AddBackdrop(engine::GameObject& canvas, const std::string& name, const std::string& sprite);
 engine::Text& AddText(engine::GameObject& parent, const std::string& name, const std::string& text, float px, const Place& place);
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, const Place& place,
                           std::function<void()> onClick);
+// A burst of coins flying up and falling, played when coins are won.
+engine::ParticleSystem& AddCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 position);
 // A horizontal bar: a frame with a fill image named fillName inside it.
 engine::Image& AddBar(engine::GameObject& parent, const std::string& name, const std::string& fillName, const Place& place);
 

@@ -1,9 +1,10 @@
 #pragma once
 // The whole vocabulary of the preference store: every key and key pattern with its type and
 // the default its readers use. Scripts name keys only through this catalogue.
-#include <array>
 #include <string>
 #include <string_view>
+
+#include "shell/categories.h"
 
 namespace shell {
 
@@ -55,41 +56,6 @@ inline constexpr Key ImageName{"ImageName", KeyType::Text, 0};
 inline constexpr Key OldPath{"OldPath", KeyType::Text, 0};
 }  // namespace keys
 
-// The seventeen wardrobe categories in panel order.
-enum class Category {
-  Blush, Eyes, EyeBrows, Lips, Hairs, Shirts, Pants, Socks, Shoes, Caps, Earrings, Bags,
-  Tattoos, Necklace, Umbrella, Wings, Backgrounds,
-};
-inline constexpr int kCategoryCount = 17;
-
-struct CategoryKeys {
-  std::string_view selectionSuffix;  // "Character" + n + suffix
-  std::string_view rewardPrefix;     // rewarded-ad unlock mark; empty: no lock
-  std::string_view coinPrefix;       // coin unlock mark; empty: no coin price
-  int coinPrice;
-};
-
-inline constexpr std::array<CategoryKeys, kCategoryCount> kCategoryKeys{{
-    {"Blush", "", "", 0},
-    {"Eye", "EyeMethod", "EyeMethodCoin", 150},
-    {"EyeBrow", "EyeBrowMethod", "EyeBrowMethodCoin", 150},
-    {"Lips", "LipsMethod", "lipsMethodCoin", 150},
-    {"Hairs", "HairsMethod", "HairsMethodCoin", 180},
-    {"Shirts", "ShirtMethod", "ShirtMethodCoin", 200},
-    {"Pents", "PentsMethod", "PentsMethodCoin", 250},
-    {"Socks", "SocksMethod", "SockMethodCoin", 170},
-    {"Shoes", "ShoesMethod", "ShoesMethodCoin", 220},
-    {"Caps", "CapMethod", "CapsMethodCoin", 220},
-    {"Earings", "EaringMethod", "", 0},
-    {"Bags", "BagMethod", "BagMethodCoin", 250},
-    {"Tattos", "TattoMethod", "", 0},
-    {"Necklace", "NecklaceMethod", "", 0},
-    {"Umbrella", "UmbrellaMethod", "", 0},
-    {"Wings", "WingsMethod", "", 0},
-    {"BGS", "BgsMethod", "", 0},
-}};
-
-const CategoryKeys& KeysOf(Category c);
 // "Character1Eye": the item last chosen in a category by a character (1..3).
 std::string SelectionKey(int character, Category c);
 // The rewarded-ad mark of an item: level 1 and the studio use the bare prefix ("" suffix),

@@ -5,67 +5,28 @@
 namespace wardrobe {
 
 namespace {
-using makeover::MakeoverLevel;
+using shell::BasePart;
 using shell::Category;
-
-engine::GameObject* Blush(const MakeoverLevel& l) { return l.BlushObj.Get(); }
-engine::GameObject* Eye(const MakeoverLevel& l) { return l.Eye.Get(); }
-engine::GameObject* EyeBrow(const MakeoverLevel& l) { return l.EyeBrow.Get(); }
-engine::GameObject* Lips(const MakeoverLevel& l) {
-  const engine::SpriteRenderer* lips = l.lips.Get();
-  return lips ? &lips->gameObject() : nullptr;
-}
-engine::GameObject* Hair(const MakeoverLevel& l) { return l.Hair.Get(); }
-engine::GameObject* Shirt(const MakeoverLevel& l) { return l.Shirt.Get(); }
-engine::GameObject* Pent(const MakeoverLevel& l) { return l.Pent.Get(); }
-engine::GameObject* Shoe(const MakeoverLevel& l) { return l.Shoe.Get(); }
-engine::GameObject* BackBar(const MakeoverLevel& l) { return l.BackBar.Get(); }
-
-constexpr int MakeoverLevel::*kFace = &MakeoverLevel::value;
-constexpr int MakeoverLevel::*kClothes = &MakeoverLevel::value2;
-constexpr int MakeoverLevel::*kAccessories = &MakeoverLevel::value3;
-constexpr int MakeoverLevel::*kBackgrounds = &MakeoverLevel::Value4;
-constexpr bool kGates = true, kOwes = true;
-
-using L = MakeoverLevel;
 using W = WardrobeLevel;
 
 const std::array<CategorySpec, kPanelCount> kCategories{{
-    {Category::Blush, "BlushMethod", "AllBlush", "AllBlushBtn", &L::AllBlush, &L::AllBlushBtn, Blush, kFace,
-     StepEnd::Clear, kGates, false, nullptr, &W::BlushMethod},
-    {Category::Eyes, "EyeMethod", "AllEyes", "AllEyesBtn", &L::AllEyes, &L::AllEyesBtn, Eye, kFace, StepEnd::Clear,
-     kGates, kOwes, &W::eyeMethodID, &W::EyeMethod},
-    {Category::EyeBrows, "EyeBrowMethod", "AllEyebrows", "AllEyebrowsBtn", &L::AllEyebrows, &L::AllEyebrowsBtn, EyeBrow,
-     kFace, StepEnd::Clear, kGates, false, &W::eyeBrowMethodID, &W::EyeBrowMethod},
-    {Category::Lips, "LipsMethod", "AllLips", "AllLipsBtn", &L::AllLips, &L::AllLipsBtn, Lips, kFace,
-     StepEnd::ArmOnOwnPanel, false, false, &W::lipsMethodID, &W::LipsMethod},
-    {Category::Hairs, "HairsMethod", "AllHair", "AllHairBtn", &L::AllHair, &L::AllHairBtn, Hair, kClothes,
-     StepEnd::Clear, kGates, false, &W::hairMethodID, &W::HairsMethod},
-    {Category::Shirts, "ShirtMethod", "AllShirts", "AllShirtsBtn", &L::AllShirts, &L::AllShirtsBtn, Shirt, kClothes,
-     StepEnd::Clear, kGates, false, &W::shirtMethodID, &W::ShirtMethod},
-    {Category::Pants, "PentsMethod", "AllPant", "AllPantBtn", &L::AllPant, &L::AllPantBtn, Pent, kClothes,
-     StepEnd::Clear, kGates, kOwes, &W::pentsMethodID, &W::PentsMethod},
-    {Category::Socks, "SocksMethod", "AllSocks", "AllSocksBtn", &L::AllSocks, &L::AllSocksBtn, Shoe, kClothes,
-     StepEnd::Clear, kGates, false, &W::socksMethodID, &W::SocksMethod},
-    {Category::Shoes, "ShoesMethod", "AllShoes", "AllShoesBtn", &L::AllShoes, &L::AllShoesBtn, nullptr, kClothes,
-     StepEnd::Arm, kGates, false, &W::shoeMethodID, &W::ShoesMethod},
-    {Category::Caps, "CapMethod", "AllCaps", "AllCapsBtn", &L::AllCaps, &L::AllCapsBtn, nullptr, kAccessories,
-     StepEnd::Clear, kGates, false, &W::capMethodID, &W::CapMethod},
-    {Category::Earrings, "EaringMethod", "AllEaring", "AllEaringBtn", &L::AllEaring, &L::AllEaringBtn, nullptr,
-     kAccessories, StepEnd::Clear, kGates, kOwes, &W::earingMethodID, &W::EaringMethod},
-    {Category::Bags, "BagMethod", "AllBag", "AllBagBtn", &L::AllBag, &L::AllBagBtn, nullptr, kAccessories,
-     StepEnd::Clear, kGates, false, &W::bagMethodID, &W::BagMethod},
-    {Category::Tattoos, "TattoMethod", "Alltattos", "AlltattosBtn", &L::Alltattos, &L::AlltattosBtn, nullptr,
-     kAccessories, StepEnd::Clear, kGates, false, &W::tattoMethodID, &W::TattoMethod},
-    {Category::Necklace, "NecklaceMethod", "AllTieBowNeclace", "AllTieBowNeclaceBtn", &L::AllTieBowNeclace,
-     &L::AllTieBowNeclaceBtn, nullptr, kAccessories, StepEnd::Clear, kGates, kOwes, &W::necklaceMethodID,
-     &W::NecklaceMethod},
-    {Category::Umbrella, "UmbrellaMethod", "AllUmbrella", "AllUmbrellaBtn", &L::AllUmbrella, &L::AllUmbrellaBtn,
-     nullptr, kAccessories, StepEnd::Clear, kGates, false, &W::umbrellaMethodID, &W::UmbrellaMethod},
-    {Category::Wings, "WingsMethod", "AllWings", "AllWingsBtn", &L::AllWings, &L::AllWingsBtn, nullptr,
-     kAccessories, StepEnd::Arm, kGates, false, &W::wingsMethodID, &W::WingsMethod},
-    {Category::Backgrounds, "BgsMethod", "AllBGSprite", "AllBgBtn", nullptr, &L::AllBgBtn, BackBar, kBackgrounds,
-     StepEnd::Arm, kGates, false, &W::bgsMethodID, &W::BgsMethod},
+    {Category::Blush, &W::AllBlush, &W::AllBlushBtn, nullptr, &W::BlushMethod},
+    {Category::Eyes, &W::AllEyes, &W::AllEyesBtn, &W::eyeMethodID, &W::EyeMethod},
+    {Category::EyeBrows, &W::AllEyebrows, &W::AllEyebrowsBtn, &W::eyeBrowMethodID, &W::EyeBrowMethod},
+    {Category::Lips, &W::AllLips, &W::AllLipsBtn, &W::lipsMethodID, &W::LipsMethod},
+    {Category::Hairs, &W::AllHair, &W::AllHairBtn, &W::hairMethodID, &W::HairsMethod},
+    {Category::Shirts, &W::AllShirts, &W::AllShirtsBtn, &W::shirtMethodID, &W::ShirtMethod},
+    {Category::Pants, &W::AllPant, &W::AllPantBtn, &W::pentsMethodID, &W::PentsMethod},
+    {Category::Socks, &W::AllSocks, &W::AllSocksBtn, &W::socksMethodID, &W::SocksMethod},
+    {Category::Shoes, &W::AllShoes, &W::AllShoesBtn, &W::shoeMethodID, &W::ShoesMethod},
+    {Category::Caps, &W::AllCaps, &W::AllCapsBtn, &W::capMethodID, &W::CapMethod},
+    {Category::Earrings, &W::AllEaring, &W::AllEaringBtn, &W::earingMethodID, &W::EaringMethod},
+    {Category::Bags, &W::AllBag, &W::AllBagBtn, &W::bagMethodID, &W::BagMethod},
+    {Category::Tattoos, &W::Alltattos, &W::AlltattosBtn, &W::tattoMethodID, &W::TattoMethod},
+    {Category::Necklace, &W::AllTieBowNeclace, &W::AllTieBowNeclaceBtn, &W::necklaceMethodID, &W::NecklaceMethod},
+    {Category::Umbrella, &W::AllUmbrella, &W::AllUmbrellaBtn, &W::umbrellaMethodID, &W::UmbrellaMethod},
+    {Category::Wings, &W::AllWings, &W::AllWingsBtn, &W::wingsMethodID, &W::WingsMethod},
+    {Category::Backgrounds, nullptr, &W::AllBgBtn, &W::bgsMethodID, &W::BgsMethod},
 }};
 
 // Marks by the panel arrived at. A back press lights the panel's own mark and puts out the
@@ -113,14 +74,36 @@ const std::array<MarkRow, kPanelCount> kForwardMarks{{
 }};
 }  // namespace
 
-int StepOf(int panel) {
-  if (panel <= 3) return 2;
-  if (panel <= 8) return 3;
-  if (panel <= 15) return 4;
-  return 5;
+const std::array<CategorySpec, kPanelCount>& Categories() { return kCategories; }
+
+engine::GameObject* CategorySpec::BasePart(const WardrobeLevel& l) const {
+  switch (Row().basePart) {
+    case BasePart::None: return nullptr;
+    case BasePart::BlushObj: return l.BlushObj.Get();
+    case BasePart::Eye: return l.Eye.Get();
+    case BasePart::EyeBrow: return l.EyeBrow.Get();
+    case BasePart::lips: {
+      const engine::SpriteRenderer* lips = l.lips.Get();
+      return lips ? &lips->gameObject() : nullptr;
+    }
+    case BasePart::Hair: return l.Hair.Get();
+    case BasePart::Shirt: return l.Shirt.Get();
+    case BasePart::Pent: return l.Pent.Get();
+    case BasePart::Shoe: return l.Shoe.Get();
+    case BasePart::BackBar: return l.BackBar.Get();
+  }
+  return nullptr;
 }
 
-const std::array<CategorySpec, kPanelCount>& Categories() { return kCategories; }
+int makeover::MakeoverLevel::*CategorySpec::StepFlag() const {
+  using L = makeover::MakeoverLevel;
+  switch (Row().step) {
+    case 2: return &L::value;
+    case 3: return &L::value2;
+    case 4: return &L::value3;
+    default: return &L::Value4;
+  }
+}
 
 const CategorySpec& Spec(shell::Category category) {
   const auto i = static_cast<size_t>(category);

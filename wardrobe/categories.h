@@ -1,46 +1,35 @@
 #pragma once
-// The seventeen wardrobe categories in panel order, each described once: its lists, the
-// character's own part it hides, what a choice does to the step flags, whether it owes an
-// interstitial, where its choice is remembered and which method its buttons call. The
-// navigation marks of the step circles are tables too, one row per panel.
+// The category table (shell/categories.h) bound to the controller: each category's lists,
+// the part it hides, its end flag, where its choice is remembered and which method its
+// buttons call. The navigation marks of the step circles are tables too, one row per panel.
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/ref.h"
-#include "shell/keys.h"
+#include "shell/categories.h"
 #include "wardrobe/wardrobe.h"
 
 namespace wardrobe {
 
-using ObjectList = std::vector<engine::ObjectRef> makeover::MakeoverLevel::*;
+using ObjectList = std::vector<engine::ObjectRef> WardrobeLevel::*;
 
 // Panels 0..3 make step 2, 4..8 step 3, 9..15 step 4; 16 is the background panel.
 inline constexpr int kPanelCount = makeover::MakeoverLevel::kPanelCount;
-int StepOf(int panel);
-
-// What a choice does to its step's end flag.
-enum class StepEnd {
-  Clear,          // not the last panel: the step is not ready to close
-  Arm,            // the last panel: the next forward press closes the step
-  ArmOnOwnPanel,  // lips: arms only while the lips panel is the one being visited
-};
+static_assert(kPanelCount == shell::kCategoryCount);
 
 struct CategorySpec {
   shell::Category category;
-  std::string_view method;       // the category method, for error lines
-  std::string_view itemsName;    // the scene fields, for error lines
-  std::string_view buttonsName;
-  ObjectList items;              // nullptr for the backgrounds, which are sprites shown in BG
+  ObjectList items;                // nullptr for the backgrounds, which are sprites shown in BG
   ObjectList buttons;
-  // The character's own part switched off before an item is shown; nullptr: none.
-  engine::GameObject* (*basePart)(const makeover::MakeoverLevel&);
-  int makeover::MakeoverLevel::*stepFlag;  // value, value2, value3 or Value4
-  StepEnd stepEnd;
-  bool clearsGates;              // ThiredCounter, FifthCounter, sixthcounter := 0
-  bool owesInterstitial;
   int WardrobeLevel::*remembered;  // nullptr for blush, which has no lock
   void (WardrobeLevel::*op)(int);  // what its item buttons call
+
+  const shell::CategoryRow& Row() const { return shell::Row(category); }
+  // The character's own part switched off before an item is shown, or nullptr.
+  engine::GameObject* BasePart(const WardrobeLevel& level) const;
+  // value, value2, value3 or Value4: the end flag of the category's step.
+  int makeover::MakeoverLevel::*StepFlag() const;
 };
 
 const std::array<CategorySpec, kPanelCount>& Categories();

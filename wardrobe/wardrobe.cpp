@@ -82,14 +82,15 @@ void WardrobeLevel::WingsMethod(int index) { Choose(Category::Wings, index); }
 
 void WardrobeLevel::Choose(Category category, int index) {
   const CategorySpec& spec = Spec(category);
+  const shell::CategoryRow& row = spec.Row();
   const auto& items = this->*spec.items;
   const auto& buttons = this->*spec.buttons;
   if (!Holds(items, index) || !Holds(buttons, index)) {
-    engine().log().Error(fmt::format("wardrobe: {}({}) is outside {} ({} items) or {} ({} buttons)", spec.method, index,
-                                     spec.itemsName, items.size(), spec.buttonsName, buttons.size()));
+    engine().log().Error(fmt::format("wardrobe: {}({}) is outside {} ({} items) or {} ({} buttons)", row.method, index,
+                                     row.items, items.size(), row.buttons, buttons.size()));
     return;
   }
-  if (spec.owesInterstitial && !showAD) showAD = true;
+  if (row.owesInterstitial && !showAD) showAD = true;
   this->*spec.remembered = index;
   HideBasePart(category);
   shell::PlaySound(&SoundMnager::buttonClick);
@@ -98,26 +99,25 @@ void WardrobeLevel::Choose(Category category, int index) {
   ShowOnly(items, index);
   shell::PlaySound(&SoundMnager::SparkleSounds);
   SlideForward(kForwardIn, category == Category::Eyes ? wardrobe_.eyesForwardSlide : kSlide);
-  shell::WriteInt(shell::SelectionKey(Rules().selectionCharacter, category), index);
+  shell::WriteInt(shell::SelectionKey(wardrobe_.selectionCharacter, category), index);
   SetStepFlags(category);
 }
 
 void WardrobeLevel::HideBasePart(Category category) {
-  const CategorySpec& spec = Spec(category);
-  if (engine::GameObject* base = spec.basePart ? spec.basePart(*this) : nullptr) base->SetActive(false);
+  if (engine::GameObject* base = Spec(category).BasePart(*this)) base->SetActive(false);
 }
 
 void WardrobeLevel::SetStepFlags(Category category) {
   const CategorySpec& spec = Spec(category);
-  int& flag = this->*spec.stepFlag;
-  switch (spec.stepEnd) {
-    case StepEnd::Clear: flag = 0; break;
-    case StepEnd::Arm: flag = 1; break;
-    case StepEnd::ArmOnOwnPanel:
+  int& flag = this->*spec.StepFlag();
+  switch (spec.Row().stepEnd) {
+    case shell::StepEnd::Clear: flag = 0; break;
+    case shell::StepEnd::Arm: flag = 1; break;
+    case shell::StepEnd::ArmOnOwnPanel:
       if (SelectionCounter == static_cast<int>(category)) flag = 1;
       break;
   }
-  if (spec.clearsGates) ThiredCounter = FifthCounter = sixthcounter = 0;
+  if (spec.Row().clearsGates) ThiredCounter = FifthCounter = sixthcounter = 0;
 }
 
 void WardrobeLevel::BlushMethod(int index) {
@@ -139,7 +139,7 @@ void WardrobeLevel::BlushMethod(int index) {
     ShowOnly(AllBlush, index);
     shell::PlaySound(&SoundMnager::SparkleSounds);
     SlideForward(kForwardIn, kSlide);
-    shell::WriteInt(shell::SelectionKey(Rules().selectionCharacter, Category::Blush), index);
+    shell::WriteInt(shell::SelectionKey(wardrobe_.selectionCharacter, Category::Blush), index);
     makeover::PlayParticles(StarParticle);
     SetStepFlags(Category::Blush);
     return;
@@ -175,7 +175,7 @@ void WardrobeLevel::BgsMethod(int index) {
   SetImageSprite(AllBgBtn[static_cast<size_t>(index)], SelectedImage);
   SetImageSprite(BG, AllBGSprite[static_cast<size_t>(index)]);
   SlideForward(kForwardIn, kSlide);
-  shell::WriteInt(shell::SelectionKey(Rules().selectionCharacter, Category::Backgrounds), index);
+  shell::WriteInt(shell::SelectionKey(wardrobe_.selectionCharacter, Category::Backgrounds), index);
   SetStepFlags(Category::Backgrounds);
 }
 
@@ -187,7 +187,7 @@ void WardrobeLevel::showTaskAD() {
 
 void WardrobeLevel::ShowButtonsIfAnyChosen() {
   for (int c = 0; c < shell::kCategoryCount; ++c) {
-    if (!shell::Has(shell::SelectionKey(Rules().selectionCharacter, static_cast<Category>(c)))) continue;
+    if (!shell::Has(shell::SelectionKey(wardrobe_.selectionCharacter, static_cast<Category>(c)))) continue;
     WardrobeButtonsIn();
     return;
   }

@@ -9,9 +9,8 @@
 // It is written once, on top of the makeover controller whose fields, counters and step
 // machine it shares: Level1Script, Level2Script, Level3Script and the dress-up studio all
 // derive from WardrobeLevel and state what they do differently in WardrobeRules. The
-// categories themselves are data (categories.h); the methods walk that table. (The makeover
-// controllers in makeover/level derive from this class while it derives from theirs: the
-// game's libraries are linked as one group, so the two folders may lean on each other.)
+// categories themselves are data (shell/categories.h, bound to this class's lists in
+// categories.h); the methods walk that table.
 //
 // Where a press could leave the player stranded, the wardrobe holds back: a back press on
 // the blush panel and a forward press after the level's end do nothing beyond the click and
@@ -19,7 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "makeover/level/makeover_level.h"
 #include "shell/keys.h"
@@ -28,6 +29,7 @@ namespace wardrobe {
 
 // What the controllers do differently in the wardrobe; the defaults are level 1's.
 struct WardrobeRules {
+  int selectionCharacter = 1;          // selection keys "Character<n>" + suffix
   float eyesForwardSlide = 2;          // the forward button's slide after an eyes choice
   bool taskInterstitial = true;        // showTaskAD asks for the owed interstitial
   bool movePanelOneAtOnce = true;      // panel 1's "move" also plays as the forward press lands
@@ -58,6 +60,20 @@ class WardrobeLevel : public makeover::MakeoverLevel {
   static constexpr float kEndViewScale = 0.6f;
 
   WardrobeLevel(makeover::LevelRules level, WardrobeRules wardrobe);
+
+  // --- the wardrobe's scene data: per category its items and their buttons (table in
+  // shell/categories.h), the button frames, the backgrounds, the blush shapes and the
+  // character's own parts that an item hides.
+  std::vector<engine::ObjectRef> AllBlush, AllEyes, AllEyebrows, AllLips, AllHair, AllShirts, AllPant, AllSocks,
+      AllShoes, AllCaps, AllEaring, AllBag, Alltattos, AllTieBowNeclace, AllUmbrella, AllWings;
+  std::vector<engine::ObjectRef> AllBlushBtn, AllEyesBtn, AllEyebrowsBtn, AllLipsBtn, AllHairBtn, AllShirtsBtn,
+      AllPantBtn, AllSocksBtn, AllShoesBtn, AllCapsBtn, AllEaringBtn, AllBagBtn, AlltattosBtn, AllTieBowNeclaceBtn,
+      AllUmbrellaBtn, AllWingsBtn, AllBgBtn;
+  std::string SelectedImage, UnselectedImage;  // sprites
+  std::vector<std::string> AllBGSprite;        // sprites, indexed like AllBgBtn
+  std::vector<std::string> AllEyeBrowSprite;   // blush shapes, indexed like AllBlushBtn
+  engine::ObjectRef BG;
+  engine::ObjectRef Eye, EyeBrow, Hair, Shirt, Pent, Shoe;
 
   // The item asked for last in each category; the unlock flows open it.
   int eyeMethodID = 0, eyeBrowMethodID = 0, lipsMethodID = 0, hairMethodID = 0, shirtMethodID = 0,

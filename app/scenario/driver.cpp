@@ -1,19 +1,15 @@
 #include "app/scenario/driver.h"
 
-#include <fnmatch.h>
-
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <numbers>
+#include <optional>
 
 #include <fmt/format.h>
 
-#include "platform/engine/sprite_renderer.h"
+#include "app/scenario/visibility.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 namespace app::scenario {
 
@@ -22,21 +18,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kDefaultLimit = 30;
 
 long FramesFor(double seconds) { return std::max(0L, std::lround(seconds / kFrame)); }
-
-// Where a finger would touch an object: the centre of its rect, collider or sprite.
-engine::Vec3 TouchPoint(engine::GameObject& o) {
-  if (auto* rt = o.GetComponent<engine::RectTransform>()) return rt->WorldCenter();
-  if (auto* col = o.GetComponent<engine::BoxCollider>()) {
-    const engine::Vec2 c = col->WorldBox().Center();
-    return {c.x, c.y, 0};
-  }
-  if (auto* sr = o.GetComponent<engine::SpriteRenderer>()) {
-    if (const auto* def = o.engine().sprites().Find(sr->sprite)) {
-      return o.transform.TransformPoint(def->CenterFromPivot(def->size * (1 / engine::kPixelsPerUnit)));
-    }
-  }
-  return o.transform.Position();
-}
 
 std::string Num(double v) { return fmt::format("{:.4g}", v); }
 }  // namespace
@@ -48,8 +29,12 @@ Driver::Driver(std::string file, std::vector<Command> commands, RunOptions optio
 Driver::~Driver() = default;
 
 void Driver::StartRun() {
+  // The device's clock goes on across a restart, as a phone's does when an app is reopened.
+  std::optional<engine::DeviceClock> clock;
+  if (run_) clock = run_->engine().clock();
   run_.reset();  // one run at a time: the old one ends before the new one starts
   run_ = std::make_unique<GameRun>(options_);
+  if (clock) E().clock() = *clock;
   logMark_ = 0;
   soundMark_ = 0;
 }
@@ -69,7 +54,12 @@ int Driver::Run() {
   return 0;
 }
 
-void Driver::Frame() { E().Frame(kFrame); }
+// A game that asked to quit runs no more frames, as on a device.
+void Driver::Frame() {
+  if (E().QuitRequested()) return;
+  E().Frame(kFrame);
+  realTime_ += kFrame;
+}
 
 void Driver::Frames(long n) {
   for (long i = 0; i < n && !E().QuitRequested(); ++i) Frame();
@@ -86,14 +76,32 @@ int Driver::Unsupported(const Command& c, const std::string& missing) {
   return 2;
 }
 
+int Driver::GameHasQuit(const Command& c) {
+  std::cerr << file_ << ":" << c.line << ": '" << c.source << "' cannot run: the game has quit\n";
+  return 1;
+}
+
 int Driver::Until(const Command& c, const std::function<bool()>& done, const std::string& expected,
                   const std::function<std::string()>& got) {
   const long limit = FramesFor(c.limit.value_or(kDefaultLimit));
   for (long i = 0; i <= limit; ++i) {
     if (done()) return 0;
+    if (E().QuitRequested()) return GameHasQuit(c);
     if (i < limit) Frame();
   }
   return Fail(c, expected + " within " + Num(c.limit.value_or(kDefaultLimit)) + " s", got());
+}
+
+int Driver::Tap(const Command& c, engine::GameObject& o) {
+  if (c.op == Op::Press) {
+    if (const std::string why = WhyNotVisible(E(), o); !why.empty()) return Fail(c, c.name + " visible to press", why);
+  }
+  const engine::Vec2 at = E().camera().WorldToScreen(TouchPoint(o));
+  E().input().SetPointer(true, at);
+  Frame();
+  E().input().SetPointer(false, at);
+  Frame();
+  return 0;
 }
 
 int Driver::Drag(const Command& c, engine::Vec2 delta, double seconds, double rubSeconds, bool release) {
@@ -127,7 +135,16 @@ int Driver::Drag(const Command& c, engine::Vec2 delta, double seconds, double ru
   return 0;
 }
 
+// Every ad command and ad check: the sandbox ad network is steered from here alone.
+int Driver::Ads(const Command& c) { return Unsupported(c, "the sandbox ad network"); }
+
 int Driver::Exec(const Command& c) {
+  if (c.expectation) return Check(c);
+  if (c.op == Op::Restart) {
+    StartRun();
+    return 0;
+  }
+  if (E().QuitRequested()) return GameHasQuit(c);
   engine::Engine& e = E();
   switch (c.op) {
     case Op::Wait: Frames(FramesFor(c.a)); return 0;
@@ -141,32 +158,36 @@ int Driver::Exec(const Command& c) {
     case Op::UntilPref:
       return Until(c, [&] { return Compare(E().prefs().GetInt(c.name), c.compare, c.a); },
                    "pref " + c.name + " " + c.compare + " " + Num(c.a), [&] { return std::to_string(E().prefs().GetInt(c.name)); });
-    case Op::Tap: {
-      engine::GameObject* o = e.Find(c.name);
-      if (!o) return Fail(c, "an active object " + c.name, "none");
-      const engine::Vec2 at = e.camera().WorldToScreen(TouchPoint(*o));
-      e.input().SetPointer(true, at);
-      Frame();
-      E().input().SetPointer(false, at);
-      Frame();
-      return 0;
+    case Op::UntilInteractable:
+    case Op::UntilNotInteractable: {
+      const bool want = c.op == Op::UntilInteractable;
+      auto state = [&]() -> std::string {
+        const engine::GameObject* o = E().Find(c.name);
+        const auto* b = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (!b) return o ? "no button" : "no active object";
+        return b->interactable ? "interactable" : "not interactable";
+      };
+      return Until(c, [&] { return state() == (want ? "interactable" : "not interactable"); },
+                   c.name + (want ? " interactable" : " not interactable"), state);
     }
-    case Op::DragTo: {
+    case Op::Tap:
+    case Op::Press: {
       engine::GameObject* o = e.Find(c.name);
-      engine::GameObject* t = e.Find(c.target);
+      if (!o && c.op == Op::Press) o = e.FindAny(c.name);  // there, but switched off: say so
       if (!o) return Fail(c, "an active object " + c.name, "none");
-      if (!t) return Fail(c, "an active object " + c.target, "none");
-      return Drag(c, (TouchPoint(*t) - TouchPoint(*o)).xy(), c.limit.value_or(0.5), 0, true);
+      return Tap(c, *o);
     }
-    case Op::DragBy:
-      return Drag(c, {static_cast<float>(c.a), static_cast<float>(c.b)}, c.limit.value_or(0.5), 0, true);
+    case Op::DragTo:
     case Op::Rub: {
       engine::GameObject* o = e.Find(c.name);
       engine::GameObject* t = e.Find(c.target);
       if (!o) return Fail(c, "an active object " + c.name, "none");
       if (!t) return Fail(c, "an active object " + c.target, "none");
-      return Drag(c, (TouchPoint(*t) - TouchPoint(*o)).xy(), 0.5, c.a, true);
+      const engine::Vec2 delta = (TouchPoint(*t) - TouchPoint(*o)).xy();
+      return c.op == Op::Rub ? Drag(c, delta, 0.5, c.a, true) : Drag(c, delta, c.limit.value_or(0.5), 0, true);
     }
+    case Op::DragBy:
+      return Drag(c, {static_cast<float>(c.a), static_cast<float>(c.b)}, c.limit.value_or(0.5), 0, true);
     case Op::Type: {
       std::string piece;
       for (size_t i = 0; i < c.text.size(); ++i) {
@@ -182,11 +203,13 @@ int Driver::Exec(const Command& c) {
     case Op::Key: e.input().PressKey(c.name); Frame(); return 0;
     case Op::SetPrefInt: e.prefs().SetInt(c.name, static_cast<int>(c.count)); return 0;
     case Op::SetPrefText: e.prefs().SetString(c.name, c.text); return 0;
+    case Op::UnsetPref: e.prefs().DeleteKey(c.name); return 0;
+    case Op::Mark: mark_ = realTime_; return 0;
     case Op::Network: e.SetOnline(c.name == "online"); return 0;
     case Op::Clock: e.clock().MoveHours(c.a); return 0;
     case Op::AdsFill:
-    case Op::AdsNext: return Unsupported(c, "the sandbox ad network");
-    case Op::Restart: StartRun(); return 0;
+    case Op::AdsNext:
+    case Op::AdsAll: return Ads(c);
     case Op::Screenshot: {
       if (!screenshot_) return Unsupported(c, "rendering");
       std::string error;
@@ -194,123 +217,6 @@ int Driver::Exec(const Command& c) {
       const std::string path = (std::filesystem::path(options_.dataDir) / c.text).string();
       if (!screenshot_(e, path, error)) return Fail(c, "a screenshot in " + path, error);
       return 0;
-    }
-    default: return Check(c);
-  }
-}
-
-int Driver::Check(const Command& c) {
-  engine::Engine& e = E();
-  auto needObject = [&](engine::GameObject*& o) {
-    o = e.Find(c.name);
-    return o != nullptr;
-  };
-  engine::GameObject* o = nullptr;
-  switch (c.op) {
-    case Op::ExpectScene:
-      return e.ActiveScene() == c.name ? 0 : Fail(c, "scene " + c.name, "scene " + e.ActiveScene());
-    case Op::ExpectActive: return e.Find(c.name) ? 0 : Fail(c, c.name + " active", "none active");
-    case Op::ExpectInactive: return e.Find(c.name) ? Fail(c, c.name + " inactive", "it active") : 0;
-    case Op::ExpectPrefValue:
-    case Op::ExpectPrefCompare: {
-      if (!e.prefs().HasKey(c.name)) return Fail(c, "pref " + c.name + " " + c.compare + " " + Num(c.a), "absent");
-      const int v = e.prefs().GetInt(c.name);
-      return Compare(v, c.compare, c.a) ? 0 : Fail(c, "pref " + c.name + " " + c.compare + " " + Num(c.a), std::to_string(v));
-    }
-    case Op::ExpectPrefText: {
-      if (!e.prefs().HasKey(c.name)) return Fail(c, "pref " + c.name + " = \"" + c.text + "\"", "absent");
-      const std::string v = e.prefs().GetString(c.name);
-      return v == c.text ? 0 : Fail(c, "pref " + c.name + " = \"" + c.text + "\"", "\"" + v + "\"");
-    }
-    case Op::ExpectPrefAbsent:
-      return e.prefs().HasKey(c.name) ? Fail(c, "pref " + c.name + " absent", "present") : 0;
-    case Op::ExpectText: {
-      if (!needObject(o)) return Fail(c, "an active object " + c.name, "none");
-      const auto* t = o->GetComponentInChildren<engine::Text>();
-      if (!t) return Fail(c, c.name + " with a text", "no text component");
-      return t->text == c.text ? 0 : Fail(c, "text \"" + c.text + "\"", "\"" + t->text + "\"");
-    }
-    case Op::ExpectSprite: {
-      if (!needObject(o)) return Fail(c, "an active object " + c.name, "none");
-      std::string shown;
-      if (const auto* sr = o->GetComponent<engine::SpriteRenderer>()) shown = sr->sprite;
-      else if (const auto* img = o->GetComponent<engine::Image>()) shown = img->sprite;
-      else return Fail(c, c.name + " with a sprite or image", "none");
-      return shown == c.text ? 0 : Fail(c, "sprite \"" + c.text + "\"", "\"" + shown + "\"");
-    }
-    case Op::ExpectLog:
-    case Op::ExpectNoLog: {
-      const auto lines = e.log().Lines();
-      bool found = false;
-      for (size_t i = logMark_; i < lines.size() && !found; ++i) found = lines[i].find(c.text) != std::string::npos;
-      logMark_ = lines.size();
-      if (c.op == Op::ExpectLog) return found ? 0 : Fail(c, "a log line with \"" + c.text + "\"", "none");
-      return found ? Fail(c, "no log line with \"" + c.text + "\"", "one") : 0;
-    }
-    case Op::ExpectSound: {
-      const auto& sounds = e.SoundsStarted();
-      bool found = false;
-      for (size_t i = soundMark_; i < sounds.size() && !found; ++i) found = sounds[i] == c.name;
-      soundMark_ = sounds.size();
-      return found ? 0 : Fail(c, "sound " + c.name, "none");
-    }
-    case Op::ExpectAlpha:
-    case Op::ExpectFill: {
-      if (!needObject(o)) return Fail(c, "an active object " + c.name, "none");
-      double v = 0;
-      if (c.op == Op::ExpectFill) {
-        const auto* img = o->GetComponent<engine::Image>();
-        if (!img) return Fail(c, c.name + " with an image", "none");
-        v = img->FillAmount();
-      } else if (const auto* sr = o->GetComponent<engine::SpriteRenderer>()) {
-        v = sr->color.a;
-      } else if (const auto* img = o->GetComponent<engine::Image>()) {
-        v = img->color.a;
-      } else {
-        return Fail(c, c.name + " with a sprite or image", "none");
-      }
-      const std::string what = (c.op == Op::ExpectFill ? "fill " : "alpha ") + c.compare + " " + Num(c.a);
-      return Compare(v, c.compare, c.a, 0.001) ? 0 : Fail(c, what, Num(v));
-    }
-    case Op::ExpectPosition: {
-      if (!needObject(o)) return Fail(c, "an active object " + c.name, "none");
-      const engine::Vec3 p = o->transform.Position();
-      const double tol = c.limit.value_or(0.01);
-      const bool ok = std::fabs(p.x - c.a) <= tol && std::fabs(p.y - c.b) <= tol;
-      return ok ? 0 : Fail(c, "position (" + Num(c.a) + ", " + Num(c.b) + ")", "(" + Num(p.x) + ", " + Num(p.y) + ")");
-    }
-    case Op::ExpectScale: {
-      if (!needObject(o)) return Fail(c, "an active object " + c.name, "none");
-      const double v = o->transform.localScale.x;
-      return std::fabs(v - c.a) <= c.limit.value_or(0.01) ? 0 : Fail(c, "scale " + Num(c.a), Num(v));
-    }
-    case Op::ExpectInteractable:
-    case Op::ExpectNotInteractable: {
-      if (!needObject(o)) return Fail(c, "an active object " + c.name, "none");
-      const auto* b = o->GetComponent<engine::Button>();
-      if (!b) return Fail(c, c.name + " with a button", "none");
-      const bool want = c.op == Op::ExpectInteractable;
-      return b->interactable == want ? 0 : Fail(c, want ? "interactable" : "not interactable", want ? "not interactable" : "interactable");
-    }
-    case Op::ExpectElapsed: {
-      const double v = e.time().realtime;
-      return Compare(v, c.compare, c.a, 1e-6) ? 0 : Fail(c, "elapsed " + c.compare + " " + Num(c.a) + " s", Num(v) + " s");
-    }
-    case Op::ExpectTimescale: {
-      const double v = e.time().timeScale;
-      return std::fabs(v - c.a) <= 1e-6 ? 0 : Fail(c, "time scale " + Num(c.a), Num(v));
-    }
-    case Op::ExpectAd:
-    case Op::ExpectBanner: return Unsupported(c, "the sandbox ad network");
-    case Op::ExpectFile: {
-      namespace fs = std::filesystem;
-      std::error_code ec;
-      const fs::path root(options_.dataDir);
-      for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const std::string rel = fs::relative(it->path(), root, ec).string();
-        if (fnmatch(c.text.c_str(), rel.c_str(), FNM_PATHNAME) == 0) return 0;
-      }
-      return Fail(c, "a file matching " + c.text, "none");
     }
     default: return Fail(c, "a known command", "an unknown one");
   }

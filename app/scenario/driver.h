@@ -22,16 +22,25 @@ class Driver {
 
  private:
   int Exec(const Command& c);
-  int Check(const Command& c);
-  int Unsupported(const Command& c, const std::string& missing);
   int Fail(const Command& c, const std::string& expected, const std::string& got);
+  int Unsupported(const Command& c, const std::string& missing);
+  int GameHasQuit(const Command& c);
   void Frame();
   void Frames(long n);
   engine::Engine& E() { return run_->engine(); }
   void StartRun();
   int Until(const Command& c, const std::function<bool()>& done, const std::string& expected,
             const std::function<std::string()>& got);
+  int Tap(const Command& c, engine::GameObject& o);
   int Drag(const Command& c, engine::Vec2 delta, double seconds, double rubSeconds, bool release);
+  int Ads(const Command& c);
+
+  // Checks (checks.cpp).
+  int Check(const Command& c);
+  int CheckObject(const Command& c, engine::GameObject& o);
+  int CheckLogs(const Command& c);
+  int CheckSounds(const Command& c);
+  int CheckMusic(const Command& c);
 
   std::string file_;
   std::vector<Command> commands_;
@@ -41,6 +50,8 @@ class Driver {
   std::unique_ptr<GameRun> run_;
   size_t logMark_ = 0;
   size_t soundMark_ = 0;
+  double realTime_ = 0;  // seconds of frames run by this script, across restarts
+  double mark_ = 0;      // realTime_ at the last `mark`
 };
 
 }  // namespace app::scenario

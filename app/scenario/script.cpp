@@ -97,6 +97,12 @@ class Reader {
     if (!allowed.contains(w)) Fail("bad " + what + " '" + w + "'");
     return w;
   }
+  // A number in 0..1, such as a colour component.
+  double Unit(const std::string& what) {
+    const double v = Number(what);
+    if (v < 0 || v > 1) Fail(what + " must be between 0 and 1");
+    return v;
+  }
   std::optional<double> Optional(const std::string& keyword, const std::string& what) {
     if (!Peek(keyword)) return std::nullopt;
     ++i_;
@@ -118,10 +124,13 @@ const std::set<std::string> kPrefOps{"!=", "<", "<=", ">", ">="};
 const std::set<std::string> kAlphaOps{"<", "<=", "=", ">=", ">"};
 
 void ParseUntil(Reader& r, Command& c) {
-  const std::string what = r.Choice("until condition", {"scene", "active", "inactive", "pref"});
+  const std::string what =
+      r.Choice("until condition", {"scene", "active", "inactive", "pref", "interactable", "notinteractable"});
   if (what == "scene") c.op = Op::UntilScene;
   if (what == "active") c.op = Op::UntilActive;
   if (what == "inactive") c.op = Op::UntilInactive;
+  if (what == "interactable") c.op = Op::UntilInteractable;
+  if (what == "notinteractable") c.op = Op::UntilNotInteractable;
   c.name = r.Word("name");
   if (what == "pref") {
     c.op = Op::UntilPref;
@@ -160,6 +169,12 @@ void ParseExpect(Reader& r, Command& c) {
     c.op = Op::ExpectText;
     c.name = r.Word("name");
     r.Expect("=");
+    if (r.Peek("pref")) {
+      r.Word("pref");
+      c.op = Op::ExpectTextPref;
+      c.target = r.Word("key");
+      return;
+    }
     c.text = r.Quoted("text");
     return;
   }
@@ -172,19 +187,47 @@ void ParseExpect(Reader& r, Command& c) {
   }
   if (what == "log") { c.op = Op::ExpectLog; c.text = r.Quoted("text"); return; }
   if (what == "nolog") { c.op = Op::ExpectNoLog; c.text = r.Quoted("text"); return; }
+  if (what == "logs") {
+    c.op = Op::ExpectLogs;
+    c.text = r.Quoted("text");
+    c.compare = r.Choice("comparison", kAllOps);
+    c.count = r.Integer("count");
+    return;
+  }
   if (what == "sound") { c.op = Op::ExpectSound; c.name = r.Word("clip"); return; }
-  if (what == "alpha" || what == "fill") {
-    c.op = what == "alpha" ? Op::ExpectAlpha : Op::ExpectFill;
+  if (what == "nosound") { c.op = Op::ExpectNoSound; c.name = r.Word("clip"); return; }
+  if (what == "sounds") {
+    c.op = Op::ExpectSounds;
+    c.name = r.Word("clip");
+    c.compare = r.Choice("comparison", kAllOps);
+    c.count = r.Integer("count");
+    return;
+  }
+  if (what == "music") { c.op = Op::ExpectMusic; c.name = r.Choice("music state", {"playing", "silent"}); return; }
+  if (what == "visible") { c.op = Op::ExpectVisible; c.name = r.Word("name"); return; }
+  if (what == "covered") { c.op = Op::ExpectCovered; c.name = r.Word("name"); return; }
+  if (what == "quit") { c.op = Op::ExpectQuit; return; }
+  if (what == "alpha" || what == "fill" || what == "number") {
+    c.op = what == "alpha" ? Op::ExpectAlpha : what == "fill" ? Op::ExpectFill : Op::ExpectNumber;
     c.name = r.Word("name");
-    c.compare = r.Choice("comparison", kAlphaOps);
+    c.compare = r.Choice("comparison", what == "number" ? kAllOps : kAlphaOps);
     c.a = r.Number("value");
     return;
   }
-  if (what == "position") {
-    c.op = Op::ExpectPosition;
+  if (what == "position" || what == "anchored") {
+    c.op = what == "position" ? Op::ExpectPosition : Op::ExpectAnchored;
     c.name = r.Word("name");
     c.a = r.Number("x");
     c.b = r.Number("y");
+    if (!r.Done()) c.limit = r.Number("tolerance");
+    return;
+  }
+  if (what == "tint") {
+    c.op = Op::ExpectTint;
+    c.name = r.Word("name");
+    c.a = r.Unit("red");
+    c.b = r.Unit("green");
+    c.c = r.Unit("blue");
     if (!r.Done()) c.limit = r.Number("tolerance");
     return;
   }
@@ -197,8 +240,8 @@ void ParseExpect(Reader& r, Command& c) {
   }
   if (what == "interactable") { c.op = Op::ExpectInteractable; c.name = r.Word("name"); return; }
   if (what == "notinteractable") { c.op = Op::ExpectNotInteractable; c.name = r.Word("name"); return; }
-  if (what == "elapsed") {
-    c.op = Op::ExpectElapsed;
+  if (what == "elapsed" || what == "since") {
+    c.op = what == "elapsed" ? Op::ExpectElapsed : Op::ExpectSince;
     c.compare = r.Choice("comparison", kAllOps);
     c.a = r.Number("seconds");
     return;
@@ -225,6 +268,7 @@ void ParseCommand(Reader& r, Command& c) {
   if (verb == "frames") { c.op = Op::Frames; c.count = r.Integer("frame count"); if (c.count < 0) r.Fail("frame count must not be negative"); return; }
   if (verb == "until") return ParseUntil(r, c);
   if (verb == "tap") { c.op = Op::Tap; c.name = r.Word("name"); return; }
+  if (verb == "press") { c.op = Op::Press; c.name = r.Word("name"); return; }
   if (verb == "drag") {
     c.name = r.Word("name");
     const std::string how = r.Choice("'to' or 'by'", {"to", "by"});
@@ -267,6 +311,8 @@ void ParseCommand(Reader& r, Command& c) {
     }
     return;
   }
+  if (verb == "unset") { r.Expect("pref"); c.op = Op::UnsetPref; c.name = r.Word("key"); return; }
+  if (verb == "mark") { c.op = Op::Mark; return; }
   if (verb == "network") { c.op = Op::Network; c.name = r.Choice("network state", {"offline", "online"}); return; }
   if (verb == "clock") {
     c.op = Op::Clock;
@@ -276,14 +322,22 @@ void ParseCommand(Reader& r, Command& c) {
     return;
   }
   if (verb == "ads") {
-    const std::string what = r.Choice("ads setting", {"fill", "next"});
-    c.op = what == "fill" ? Op::AdsFill : Op::AdsNext;
-    c.name = what == "fill" ? r.Choice("fill", {"on", "off"}) : r.Choice("next ad", {"earn", "close", "fail"});
+    const std::string what = r.Choice("ads setting", {"fill", "next", "all"});
+    if (what == "fill") {
+      c.op = Op::AdsFill;
+      c.name = r.Choice("fill", {"on", "off"});
+      return;
+    }
+    c.op = what == "next" ? Op::AdsNext : Op::AdsAll;
+    c.name = r.Choice(what + " ad", {"earn", "close", "fail"});
     return;
   }
   if (verb == "restart") { c.op = Op::Restart; return; }
   if (verb == "screenshot") { c.op = Op::Screenshot; c.text = r.Next("file").text; return; }
-  if (verb == "expect") return ParseExpect(r, c);
+  if (verb == "expect") {
+    c.expectation = true;
+    return ParseExpect(r, c);
+  }
   r.Fail("unknown command '" + verb + "'");
 }
 

@@ -15,6 +15,10 @@ enum class Op {
   ExpectPrefAbsent, ExpectText, ExpectLog, ExpectNoLog, ExpectSound, ExpectAlpha, ExpectFill,
   ExpectPosition, ExpectScale, ExpectInteractable, ExpectNotInteractable, ExpectElapsed,
   ExpectTimescale, ExpectAd, ExpectBanner, ExpectFile, ExpectSprite,
+  // Second edition.
+  UnsetPref, Mark, ExpectSince, UntilInteractable, UntilNotInteractable, ExpectNoSound, ExpectSounds,
+  ExpectMusic, ExpectLogs, ExpectVisible, ExpectCovered, Press, ExpectAnchored, ExpectTint,
+  ExpectTextPref, ExpectNumber, AdsAll, ExpectQuit,
 };
 
 struct Command {
@@ -23,9 +27,10 @@ struct Command {
   Op op{};
   std::string name, target, text;  // object names, keys, strings, words
   std::string compare;             // = != < <= > >=
-  double a = 0, b = 0;
+  double a = 0, b = 0, c = 0;
   std::optional<double> limit;     // within / over / tolerance
   long count = 0;                  // frames, integers
+  bool expectation = false;        // an `expect` line: a check that steps nothing
 };
 
 struct ParseError : std::runtime_error {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/sprite.h"
+#include "shell/categories.h"
 
 namespace art {
 
@@ -28,24 +29,15 @@ struct WardrobeCategory {
   bool hasBack = false;  // hair: a second on-character sprite drawn behind the body
 };
 
-inline constexpr std::array<WardrobeCategory, 16> kWardrobe{{
-    {"blush", 8},
-    {"eyes", 25},
-    {"eyebrows", 15},
-    {"lips", 15},
-    {"hair", 20, true},
-    {"shirts", 25},
-    {"pants", 22},
-    {"socks", 13},
-    {"shoes", 13},
-    {"caps", 13},
-    {"earrings", 12},
-    {"bags", 19},
-    {"tattoos", 12},
-    {"necklaces", 12},
-    {"umbrellas", 10},
-    {"wings", 10},
-}};
+// The worn categories of the category table, in panel order.
+inline constexpr std::array<WardrobeCategory, shell::kWornCategoryCount> kWardrobe = [] {
+  std::array<WardrobeCategory, shell::kWornCategoryCount> worn{};
+  for (size_t i = 0; i < worn.size(); ++i) {
+    const shell::CategoryRow& row = shell::kCategories[i];
+    worn[i] = {row.family, row.itemCount, row.hasBack};
+  }
+  return worn;
+}();
 
 // The helpers take the game's indexes, counted from 0; the names count from 1.
 // ItemName("eyes", 6) is "eyes.07".

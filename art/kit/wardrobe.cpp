@@ -29,19 +29,22 @@ struct Item {
 };
 
 struct CategoryArt {
-  std::string_view name;
+  shell::Category category;
   Box box;
   Box backBox;
 };
 
+// The category table names the family and the count the painters fill (the catalogue test
+// holds them to it).
 void AddCategory(engine::SpriteCatalogue& catalogue, const CategoryArt& art, const std::vector<Item>& items) {
-  const std::string family = WardrobeFamily(art.name);
+  const std::string_view name = shell::Row(art.category).family;
+  const std::string family = WardrobeFamily(name);
   for (size_t i = 0; i < items.size(); ++i) {
     const int index = static_cast<int>(i);
     const Item& item = items[i];
-    catalogue.Add(RigSprite(ItemName(art.name, index), family, art.box, item.paint));
-    if (item.back) catalogue.Add(RigSprite(ItemBackName(art.name, index), family + ".back", art.backBox, item.back));
-    catalogue.Add(ThumbSprite(ItemThumbName(art.name, index), family + ".thumb", item.focus,
+    catalogue.Add(RigSprite(ItemName(name, index), family, art.box, item.paint));
+    if (item.back) catalogue.Add(RigSprite(ItemBackName(name, index), family + ".back", art.backBox, item.back));
+    catalogue.Add(ThumbSprite(ItemThumbName(name, index), family + ".thumb", item.focus,
                               item.thumb ? item.thumb : item.paint));
   }
 }
@@ -472,25 +475,25 @@ void RegisterWardrobe(engine::SpriteCatalogue& catalogue) {
   using H = HairBoxes;
   using C = ClothesBoxes;
   using A = AccessoryBoxes;
-  AddCategory(catalogue, {"blush", {-470, 10, 470, 260}, {}}, BlushItems());
-  AddCategory(catalogue, {"eyes", {-440, -300, 440, 140}, {}}, EyeItems());
-  AddCategory(catalogue, {"eyebrows", {-345, -352, 345, -250}, {}}, BrowItems());
-  AddCategory(catalogue, {"lips", {-150, 160, 150, 292}, {}}, LipItems());
+  AddCategory(catalogue, {shell::Category::Blush, {-470, 10, 470, 260}, {}}, BlushItems());
+  AddCategory(catalogue, {shell::Category::Eyes, {-440, -300, 440, 140}, {}}, EyeItems());
+  AddCategory(catalogue, {shell::Category::EyeBrows, {-345, -352, 345, -250}, {}}, BrowItems());
+  AddCategory(catalogue, {shell::Category::Lips, {-150, 160, 150, 292}, {}}, LipItems());
   AddCategory(catalogue,
-              {"hair", Sym(H::kFrontX, H::kFrontTop, H::kFrontBottom), Sym(H::kBackX, H::kBackTop, H::kBackBottom)},
+              {shell::Category::Hairs, Sym(H::kFrontX, H::kFrontTop, H::kFrontBottom), Sym(H::kBackX, H::kBackTop, H::kBackBottom)},
               HairItems());
-  AddCategory(catalogue, {"shirts", Sym(C::kShirtX, C::kShirtTop, C::kShirtBottom), {}}, ShirtItems());
-  AddCategory(catalogue, {"pants", Sym(C::kPantsX, C::kPantsTop, C::kPantsBottom), {}}, PantsItems());
-  AddCategory(catalogue, {"socks", Sym(C::kSocksX, C::kSocksTop, C::kSocksBottom), {}}, SockItems());
-  AddCategory(catalogue, {"shoes", Sym(C::kShoesX, C::kShoesTop, C::kShoesBottom), {}}, ShoeItems());
-  AddCategory(catalogue, {"caps", Sym(A::kCapX, A::kCapTop, A::kCapBottom), {}}, CapItems());
-  AddCategory(catalogue, {"earrings", Sym(A::kEarX, A::kEarTop, A::kEarBottom), {}}, EarringItems());
-  AddCategory(catalogue, {"bags", {A::kBagX0, A::kBagTop, A::kBagX1, A::kBagBottom}, {}}, BagItems());
-  AddCategory(catalogue, {"tattoos", {A::kTattooX0, A::kTattooTop, A::kTattooX1, A::kTattooBottom}, {}}, TattooItems());
-  AddCategory(catalogue, {"necklaces", Sym(A::kNeckX, A::kNeckTop, A::kNeckBottom), {}}, NecklaceItems());
-  AddCategory(catalogue, {"umbrellas", {A::kUmbrellaX0, A::kUmbrellaTop, A::kUmbrellaX1, A::kUmbrellaBottom}, {}},
+  AddCategory(catalogue, {shell::Category::Shirts, Sym(C::kShirtX, C::kShirtTop, C::kShirtBottom), {}}, ShirtItems());
+  AddCategory(catalogue, {shell::Category::Pants, Sym(C::kPantsX, C::kPantsTop, C::kPantsBottom), {}}, PantsItems());
+  AddCategory(catalogue, {shell::Category::Socks, Sym(C::kSocksX, C::kSocksTop, C::kSocksBottom), {}}, SockItems());
+  AddCategory(catalogue, {shell::Category::Shoes, Sym(C::kShoesX, C::kShoesTop, C::kShoesBottom), {}}, ShoeItems());
+  AddCategory(catalogue, {shell::Category::Caps, Sym(A::kCapX, A::kCapTop, A::kCapBottom), {}}, CapItems());
+  AddCategory(catalogue, {shell::Category::Earrings, Sym(A::kEarX, A::kEarTop, A::kEarBottom), {}}, EarringItems());
+  AddCategory(catalogue, {shell::Category::Bags, {A::kBagX0, A::kBagTop, A::kBagX1, A::kBagBottom}, {}}, BagItems());
+  AddCategory(catalogue, {shell::Category::Tattoos, {A::kTattooX0, A::kTattooTop, A::kTattooX1, A::kTattooBottom}, {}}, TattooItems());
+  AddCategory(catalogue, {shell::Category::Necklace, Sym(A::kNeckX, A::kNeckTop, A::kNeckBottom), {}}, NecklaceItems());
+  AddCategory(catalogue, {shell::Category::Umbrella, {A::kUmbrellaX0, A::kUmbrellaTop, A::kUmbrellaX1, A::kUmbrellaBottom}, {}},
               UmbrellaItems());
-  AddCategory(catalogue, {"wings", Sym(A::kWingX, A::kWingTop, A::kWingBottom), {}}, WingItems());
+  AddCategory(catalogue, {shell::Category::Wings, Sym(A::kWingX, A::kWingTop, A::kWingBottom), {}}, WingItems());
 }
 
 }  // namespace art

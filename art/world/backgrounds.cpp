@@ -8,6 +8,7 @@
 #include "art/world/scenery.h"
 #include "art/world/scenes.h"
 #include "platform/engine/sprite.h"
+#include "shell/categories.h"
 
 namespace art {
 namespace {
@@ -32,6 +33,8 @@ constexpr std::array<Scene, 12> kWardrobe{{
     {"ballroom", Ballroom},
     {"candy land", CandyLand},
 }};
+static_assert(static_cast<int>(kWardrobe.size()) == shell::Row(shell::Category::Backgrounds).itemCount,
+              "one picture per background of the category table");
 
 constexpr double kThumb = 220;
 constexpr double kThumbInset = 6;

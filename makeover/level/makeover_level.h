@@ -3,8 +3,8 @@
 // step-1 tool sequence, the step buttons with their framing and panel moves, the final
 // framing, the frame-tied score count-up, the celebration and the exits. Each controller
 // derives from MakeoverLevel, publishes its own instance, keeps its own static score and
-// states its differences in LevelRules; the wardrobe steps are written on top of it
-// (wardrobe::WardrobeLevel).
+// states its differences in LevelRules; what the steps 2 to 5 do in between is written
+// above this layer.
 #include <string>
 #include <vector>
 
@@ -26,7 +26,6 @@ struct LevelRules {
   bool tool2Interstitial = true;
   int forthUnlocks = 2;                     // "characterUnlocked<n>" := 5 by ForthStepMethod
   int forthSelects = 1;
-  int selectionCharacter = 1;               // wardrobe keys "Character<n>" + suffix
   int scoreEndsAbove = 400;                 // the count-up ends once Add exceeds this
   bool logScore = false;                    // "Check :" + Add on every counting frame
   float celebrationDelay = 3;               // seconds between the count-up's end and the party
@@ -85,19 +84,7 @@ class MakeoverLevel : public engine::Behaviour {
   engine::ObjectRef SettingObj;
   engine::ObjectRef fakeLoading;
 
-  // --- the wardrobe's scene data (its operations are written on top of this class)
-  std::vector<engine::ObjectRef> AllBlush, AllEyes, AllEyebrows, AllLips, AllHair, AllShirts, AllPant, AllSocks,
-      AllShoes, AllCaps, AllEaring, AllBag, Alltattos, AllTieBowNeclace, AllUmbrella, AllWings;
-  std::vector<engine::ObjectRef> AllBlushBtn, AllEyesBtn, AllEyebrowsBtn, AllLipsBtn, AllHairBtn, AllShirtsBtn,
-      AllPantBtn, AllSocksBtn, AllShoesBtn, AllCapsBtn, AllEaringBtn, AllBagBtn, AlltattosBtn, AllTieBowNeclaceBtn,
-      AllUmbrellaBtn, AllWingsBtn, AllBgBtn;
-  std::string SelectedImage, UnselectedImage;  // sprites
-  std::vector<std::string> AllBGSprite;        // sprites, indexed like AllBgBtn
-  std::vector<std::string> AllEyeBrowSprite;   // blush shapes, indexed like AllBlushBtn
-  engine::ObjectRef BG;
-  engine::ObjectRef Eye, EyeBrow, Hair, Shirt, Pent, Shoe;
-
-  // --- progress shared by the step methods and the wardrobe
+  // --- progress shared by the step methods and the wardrobe steps
   int SelectionCounter = 0;
   int value = 0, value2 = 0, value3 = 0, Value4 = 0;
   int ThiredCounter = 0, FourCounter = 0, FifthCounter = 0, sixthcounter = 0;

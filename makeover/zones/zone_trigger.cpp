@@ -148,8 +148,10 @@ void ZoneTrigger::Rearm() {
   const engine::Ref<ZoneTrigger> self(this);
   Invoke([self] {
     ZoneTrigger* t = self.Get();
-    auto* tip = t ? t->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
-    if (!tip) return;
+    if (!t) return;
+    auto* tip = t->gameObject().GetComponent<engine::BoxCollider>();
+    if (!tip && t->rules_.rearmOnlyWithCollider) return;
+    if (!tip) tip = &t->gameObject().AddComponent<engine::BoxCollider>();
     tip->isTrigger = true;
     tip->size = {kTipSize, kTipSize};
   }, kRearmDelay);

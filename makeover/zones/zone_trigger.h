@@ -21,6 +21,10 @@ struct ZoneRules {
   float dot1Fade = 1.6f, dot2Fade = 1.6f;
   float blushButtonSlide = 0.5f;      // the forward button's slide after the blush
   bool scissorRestartOnExit = true;   // the blades leaving RoughHair restart ScissorCut
+  // The rearm 0.4 s after a squeeze: false makes the tip a small trigger whatever became of
+  // the collider it was given (a fresh one if the next squeeze took it); true only adjusts
+  // a box collider the tip still has.
+  bool rearmOnlyWithCollider = false;
 };
 
 class ZoneTrigger : public engine::Behaviour {

@@ -20,15 +20,15 @@ void AudioSource::SetMute(bool m) {
   PushVolume();
 }
 
-void AudioSource::PushVolume() {
-  gameObject().engine().audio().SetVolume(id_, IsActiveAndEnabled() && !mute_ ? volume_ : 0.0f);
-}
+float AudioSource::EffectiveVolume() const { return IsActiveAndEnabled() && !mute_ ? volume_ : 0.0f; }
+
+void AudioSource::PushVolume() { gameObject().engine().audio().SetVolume(id_, EffectiveVolume()); }
 
 void AudioSource::PlayOneShot(const std::string& clipName) {
   if (clipName.empty() || !IsActiveAndEnabled()) return;
   Engine& e = gameObject().engine();
-  e.RecordSound(clipName);
-  e.audio().PlayOneShot(id_, clipName, mute_ ? 0.0f : volume_);
+  e.RecordSound(clipName, EffectiveVolume() > 0);
+  e.audio().PlayOneShot(id_, clipName, EffectiveVolume());
 }
 
 void AudioSource::Play() {
@@ -39,8 +39,8 @@ void AudioSource::Play() {
   if (clip.empty() || !IsActiveAndEnabled()) return;
   Engine& e = gameObject().engine();
   playingLoop_ = clip;
-  e.RecordSound(clip);
-  e.audio().StartLoop(id_, clip, mute_ ? 0.0f : volume_);
+  e.RecordSound(clip, EffectiveVolume() > 0);
+  e.audio().StartLoop(id_, clip, EffectiveVolume());
 }
 
 void AudioSource::Stop() {

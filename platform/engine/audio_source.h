@@ -20,6 +20,8 @@ class AudioSource : public Component {
   void SetVolume(float v);
   bool Mute() const { return mute_; }
   void SetMute(bool m);
+  // What the mixer plays it at: 0 when muted or switched off.
+  float EffectiveVolume() const;
 
   void PlayOneShot(const std::string& clipName);
   void Play();  // the loop when loop is set, else a one-shot of clip

@@ -1,10 +1,11 @@
 #include "platform/engine/device.h"
 
-#include <cctype>
-#include <cmath>
-#include <string_view>
-
 #include <unistd.h>
+
+#include <cmath>
+
+#include "platform/engine/local_time.h"
+#include "platform/engine/log.h"
 
 namespace engine {
 
@@ -17,13 +18,6 @@ bool LocalYearShown(std::time_t t) {
   return localtime_r(&t, &local) && YearShown(local.tm_year + 1900);
 }
 
-// The number written at text[at, at + digits), already known to be all digits.
-int Digits(const std::string& text, size_t at, size_t digits) {
-  int value = 0;
-  for (size_t i = at; i < at + digits; ++i) value = value * 10 + (text[i] - '0');
-  return value;
-}
-
 }  // namespace
 
 int SystemMemoryMegabytes() {
@@ -34,31 +28,16 @@ int SystemMemoryMegabytes() {
 }
 
 std::optional<std::time_t> ParseLocalTime(const std::string& text) {
-  static constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
-  if (text.size() != kShape.size()) return std::nullopt;
-  for (size_t i = 0; i < kShape.size(); ++i) {
-    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
-    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
-  }
-  std::tm tm{};
-  tm.tm_year = Digits(text, 0, 4) - 1900;
-  tm.tm_mon = Digits(text, 5, 2) - 1;
-  tm.tm_mday = Digits(text, 8, 2);
-  tm.tm_hour = Digits(text, 11, 2);
-  tm.tm_min = Digits(text, 14, 2);
-  tm.tm_sec = Digits(text, 17, 2);
-  if (!YearShown(tm.tm_year + 1900) || tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_hour > 23 ||
-      tm.tm_min > 59 || tm.tm_sec > 59) {
-    return std::nullopt;
-  }
-  tm.tm_isdst = -1;
-  std::tm asked = tm;
-  const std::time_t t = std::mktime(&tm);
-  // mktime rolls 31 April over into May; such a date was never real.
-  if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday) {
-    return std::nullopt;
-  }
-  return t;
+  // The clock is set as "YYYY-MM-DD HH:MM:SS", the stored form with a space for its 'T'.
+  constexpr size_t kSeparator = 10;
+  if (text.size() <= kSeparator || text[kSeparator] != ' ') return std::nullopt;
+  std::string stored = text;
+  stored[kSeparator] = 'T';
+  const std::optional<LocalDateTime> local = ParseLocalDateTime(stored);
+  if (!local || !YearShown(local->year)) return std::nullopt;
+  const std::optional<std::chrono::sys_seconds> at = FromLocal(*local);
+  if (!at) return std::nullopt;
+  return static_cast<std::time_t>(at->time_since_epoch().count());
 }
 
 DeviceClock::TimePoint DeviceClock::Now() const { return std::chrono::system_clock::now() + offset_; }
@@ -85,6 +64,11 @@ bool DeviceClock::MoveHours(double hours) {
   // Both the old and the new offset keep the clock inside the years above, so neither this
   // conversion nor the sum can overflow.
   offset_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+  return true;
+}
+
+bool LoggingUrlOpener::Open(const std::string& link, Log& log) {
+  log.Info("device: a headless run opens no links; would open " + link);
   return true;
 }
 

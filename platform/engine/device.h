@@ -1,11 +1,14 @@
 #pragma once
-// What the device tells the game: the local clock (movable by tests) and connectivity.
+// What the device tells the game: the local clock (movable by tests) and connectivity; and
+// what the game asks of it: opening a web link.
 #include <chrono>
 #include <ctime>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+class Log;
 
 // Physical memory in megabytes (0 when unknown).
 int SystemMemoryMegabytes();
@@ -35,6 +38,19 @@ class DeviceClock {
 
  private:
   std::chrono::system_clock::duration offset_{0};
+};
+
+// Hands a checked web link to the device's browser; false when it could not be handed over.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual bool Open(const std::string& link, Log& log) = 0;
+};
+
+// Headless runs and tests: the link is logged and nothing outside the game is started.
+class LoggingUrlOpener : public UrlOpener {
+ public:
+  bool Open(const std::string& link, Log& log) override;
 };
 
 }  // namespace engine

@@ -100,6 +100,9 @@ class Engine {
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
   DeviceClock& clock() { return clock_; }
+  // Logs links unless the run put the device's browser in its place.
+  UrlOpener& urlOpener() { return *urlOpener_; }
+  void SetUrlOpener(std::unique_ptr<UrlOpener> opener) { if (opener) urlOpener_ = std::move(opener); }
   Random& random() { return random_; }
 
   // Process-long state of the game (statics), made on first use and gone with the run.
@@ -110,9 +113,14 @@ class Engine {
     return *static_cast<T*>(slot.get());
   }
 
-  // Every clip an audio source started, in order (scenarios and tests read it).
+  // Every clip an audio source started, in order (scenarios and tests read it), and whether
+  // each start could be heard (its source neither muted nor at volume 0).
   const std::vector<std::string>& SoundsStarted() const { return soundsStarted_; }
-  void RecordSound(const std::string& clip) { soundsStarted_.push_back(clip); }
+  bool StartedAudibly(size_t index) const { return index < soundsAudible_.size() && soundsAudible_[index]; }
+  void RecordSound(const std::string& clip, bool audible) {
+    soundsStarted_.push_back(clip);
+    soundsAudible_.push_back(audible);
+  }
   SourceId NextSourceId() { return nextSourceId_++; }
 
   // Connectivity as the device reports it; listeners are bound to a live owner.
@@ -183,6 +191,7 @@ class Engine {
   Physics physics_;
   Camera camera_;
   DeviceClock clock_;
+  std::unique_ptr<UrlOpener> urlOpener_ = std::make_unique<LoggingUrlOpener>();
   Random random_;
 
   std::vector<Slot> slots_;
@@ -204,6 +213,7 @@ class Engine {
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::string> soundsStarted_;
+  std::vector<bool> soundsAudible_;
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;

@@ -47,7 +47,7 @@ ObjectId PointerOwner(GameObject* o) {
 }
 }  // namespace
 
-ObjectId Input::HitTest(Engine& engine, Vec2 screen, bool& isInterface) const {
+PointerHit HitTest(Engine& engine, Vec2 screen) {
   const Vec2 world = engine.camera().ScreenToWorld(screen).xy();
   std::optional<std::pair<Order, ObjectId>> ui, world2d;
   size_t seq = 0;
@@ -74,12 +74,9 @@ ObjectId Input::HitTest(Engine& engine, Vec2 screen, bool& isInterface) const {
   };
   for (ObjectId id : std::vector<ObjectId>(engine.Roots()))
     if (GameObject* o = engine.Resolve(id)) rec(*o, 0, 0);
-  if (ui) {
-    isInterface = true;
-    return PointerOwner(engine.Resolve(ui->second));  // an interface hit blocks the world
-  }
-  isInterface = false;
-  return world2d ? world2d->second : ObjectId{};
+  if (ui) return {ui->second, PointerOwner(engine.Resolve(ui->second)), true};  // blocks the world
+  if (world2d) return {world2d->second, world2d->second, false};
+  return {};
 }
 
 void Input::Send(Engine& engine, ObjectId target, int phase) const {
@@ -106,9 +103,9 @@ void Input::Dispatch(Engine& engine) {
     pressed_ = {};
   }
   if (wentDown_) {
-    bool isInterface = false;
-    pressed_ = HitTest(engine, position_, isInterface);
-    if (isInterface && focus.Valid() && focus != pressed_) focus = {};
+    const PointerHit hit = HitTest(engine, position_);
+    pressed_ = hit.receiver;
+    if (hit.isInterface && focus.Valid() && focus != pressed_) focus = {};
     Send(engine, pressed_, 0);
   } else if (down_ && pressed_.Valid()) {
     Send(engine, pressed_, 1);

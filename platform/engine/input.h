@@ -12,6 +12,15 @@ namespace engine {
 class Engine;
 class Component;
 
+// What a finger at a screen point reaches: the topmost interface element (which blocks the
+// world beneath it), else the topmost collider.
+struct PointerHit {
+  ObjectId top;       // the object hit
+  ObjectId receiver;  // the object that gets the finger's events (none for a bare panel)
+  bool isInterface = false;
+};
+PointerHit HitTest(Engine& engine, Vec2 referencePx);
+
 class Input {
  public:
   // Platform side: the pointer's state now, in reference pixels (y down).
@@ -37,7 +46,6 @@ class Input {
   void Dispatch(Engine& engine);
 
  private:
-  ObjectId HitTest(Engine& engine, Vec2 screen, bool& isInterface) const;
   void Send(Engine& engine, ObjectId target, int phase) const;
 
   bool rawDown_ = false;

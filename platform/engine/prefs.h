@@ -2,10 +2,13 @@
 // The persistent key/value store as the game sees it. The SQLite store implements it; tests
 // may use the in-memory one.
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace engine {
+
+using PrefValue = std::variant<int, std::string>;
 
 class Prefs {
  public:
@@ -13,8 +16,11 @@ class Prefs {
   virtual int GetInt(const std::string& key, int def = 0) = 0;
   virtual std::string GetString(const std::string& key, const std::string& def = "") = 0;
   virtual bool HasKey(const std::string& key) = 0;
+  // The value as stored, of either type; empty when absent.
+  virtual std::optional<PrefValue> Value(const std::string& key) = 0;
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
   // A safe point to fold the write-ahead log back (scene loads).
   virtual void Checkpoint() {}
   // Once a frame: writes that had to wait for the file get another try.
@@ -36,11 +42,17 @@ class MemoryPrefs : public Prefs {
     return v ? *v : def;
   }
   bool HasKey(const std::string& key) override { return values_.contains(key); }
+  std::optional<PrefValue> Value(const std::string& key) override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+  }
   void SetInt(const std::string& key, int value) override { values_[key] = value; }
   void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void DeleteKey(const std::string& key) override { values_.erase(key); }
 
  private:
-  std::map<std::string, std::variant<int, std::string>> values_;
+  std::map<std::string, PrefValue> values_;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ constexpr char kUpsertSql[] =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
     " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
+constexpr char kDeleteSql[] = "DELETE FROM prefs WHERE key = ?1";
+
 constexpr char kSelectSql[] = "SELECT key, value FROM prefs";
 
 constexpr char kSchemaSql[] =
@@ -88,8 +90,12 @@ void PrefDb::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void PrefDb::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-PrefDb::PrefDb(DbHandle db, StmtHandle upsert, StmtHandle begin, StmtHandle commit)
-    : db_(std::move(db)), upsert_(std::move(upsert)), begin_(std::move(begin)), commit_(std::move(commit)) {}
+PrefDb::PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase, StmtHandle begin, StmtHandle commit)
+    : db_(std::move(db)),
+      upsert_(std::move(upsert)),
+      erase_(std::move(erase)),
+      begin_(std::move(begin)),
+      commit_(std::move(commit)) {}
 
 PrefDb::~PrefDb() = default;
 
@@ -188,8 +194,9 @@ PrefDb::Opened PrefDb::Open(const std::string& path) {
   }
   opened.outcome = CheckAndLoad(db.get(), opened.rows);
   if (opened.outcome.Ok()) opened.outcome = Setup(db.get(), opened.walMode);
-  StmtHandle upsert, begin, commit;
+  StmtHandle upsert, erase, begin, commit;
   if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), kUpsertSql, upsert);
+  if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), kDeleteSql, erase);
   if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), "BEGIN IMMEDIATE", begin);
   if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), "COMMIT", commit);
   if (!opened.outcome.Ok()) {
@@ -197,7 +204,8 @@ PrefDb::Opened PrefDb::Open(const std::string& path) {
     return opened;
   }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  opened.db.reset(new PrefDb(std::move(db), std::move(upsert), std::move(begin), std::move(commit)));
+  opened.db.reset(
+      new PrefDb(std::move(db), std::move(upsert), std::move(erase), std::move(begin), std::move(commit)));
   return opened;
 }
 
@@ -230,6 +238,16 @@ DbOutcome PrefDb::Upsert(const std::string& key, const PrefValue& value) {
   return outcome;
 }
 
+DbOutcome PrefDb::Erase(const std::string& key) {
+  sqlite3_stmt* stmt = erase_.get();
+  int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  const DbOutcome outcome = rc == SQLITE_DONE ? DbOutcome{} : Failure(db_.get(), rc);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return outcome;
+}
+
 DbOutcome PrefDb::Step(sqlite3_stmt* stmt) {
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
@@ -237,12 +255,15 @@ DbOutcome PrefDb::Step(sqlite3_stmt* stmt) {
 }
 
 DbOutcome PrefDb::Write(const PrefWrites& writes) {
-  // A single upsert is its own transaction.
-  if (writes.size() == 1) return Upsert(writes.front().first, writes.front().second);
+  const auto apply = [this](const std::string& key, const std::optional<PrefValue>& value) {
+    return value ? Upsert(key, *value) : Erase(key);
+  };
+  // A single change is its own transaction.
+  if (writes.size() == 1) return apply(writes.front().first, writes.front().second);
   if (auto outcome = Step(begin_.get()); !outcome.Ok()) return outcome;
   DbOutcome outcome;
   for (const auto& [key, value] : writes) {
-    outcome = Upsert(key, value);
+    outcome = apply(key, value);
     if (!outcome.Ok()) break;
   }
   if (outcome.Ok()) outcome = Step(commit_.get());

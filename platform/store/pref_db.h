@@ -1,8 +1,9 @@
 #pragma once
-// The SQLite file behind the preference store: open and check it, load every row, upsert, checkpoint.
+// The SQLite file behind the preference store: open and check it, load every row, upsert, delete, checkpoint.
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,7 +15,8 @@ namespace store {
 
 using PrefValue = std::variant<int, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
-using PrefWrites = std::vector<std::pair<std::string, PrefValue>>;
+// Changes in order; an empty value deletes its key.
+using PrefWrites = std::vector<std::pair<std::string, std::optional<PrefValue>>>;
 
 // Unreadable files (not a database, corrupt, foreign schema) are moved aside; unavailable ones
 // (read-only, I/O errors, disk full) are left alone because their contents may still be good.
@@ -45,8 +47,8 @@ class PrefDb {
   // Reads the rows of a file that cannot be opened for writing; takes no locks, changes nothing.
   static DbOutcome LoadReadOnly(const std::string& path, LoadedRows& rows);
 
-  // The upserts in one transaction, so they land all together or not at all; durable when it
-  // returns Ok. Waits for the write lock at most the busy timeout.
+  // The upserts and deletes in one transaction, so they land all together or not at all; durable
+  // when it returns Ok. Waits for the write lock at most the busy timeout.
   DbOutcome Write(const PrefWrites& writes);
   // How long a write waits for another connection's lock before it reports busy.
   void SetBusyTimeout(int milliseconds);
@@ -63,8 +65,10 @@ class PrefDb {
   using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
   using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 
-  PrefDb(DbHandle db, StmtHandle upsert, StmtHandle begin, StmtHandle commit);
+  PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase, StmtHandle begin, StmtHandle commit);
   DbOutcome Upsert(const std::string& key, const PrefValue& value);
+  // A missing key is no error.
+  DbOutcome Erase(const std::string& key);
   DbOutcome Step(sqlite3_stmt* stmt);
   static DbHandle OpenHandle(const std::string& name, int flags, DbOutcome& outcome);
   static DbOutcome Prepare(sqlite3* db, const char* sql, StmtHandle& stmt);
@@ -77,6 +81,7 @@ class PrefDb {
   DbHandle db_;
   // Declared after db_ so they are finalized before the close.
   StmtHandle upsert_;
+  StmtHandle erase_;
   StmtHandle begin_;
   StmtHandle commit_;
 };

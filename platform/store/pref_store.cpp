@@ -166,10 +166,21 @@ std::string PrefStore::GetString(const std::string& key, const std::string& def)
 
 bool PrefStore::HasKey(const std::string& key) { return values_.contains(key); }
 
+std::optional<engine::PrefValue> PrefStore::Value(const std::string& key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
 void PrefStore::SetInt(const std::string& key, int value) { Set(key, PrefValue(value)); }
 
 void PrefStore::SetString(const std::string& key, const std::string& value) {
   Set(key, PrefValue(value));
+}
+
+void PrefStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) == 0 && !Pending(key)) return;
+  Queue(key);
 }
 
 std::vector<std::string> PrefStore::Keys() const {
@@ -199,11 +210,19 @@ void PrefStore::Set(const std::string& key, PrefValue value) {
     it = values_.emplace(key, std::move(value)).first;
   } else {
     // Frame handlers rewrite unchanged values; those cost no disk write.
-    if (it->second == value && std::find(pending_.begin(), pending_.end(), key) == pending_.end()) return;
+    if (it->second == value && !Pending(key)) return;
     it->second = std::move(value);
   }
+  Queue(key);
+}
+
+bool PrefStore::Pending(const std::string& key) const {
+  return std::find(pending_.begin(), pending_.end(), key) != pending_.end();
+}
+
+void PrefStore::Queue(const std::string& key) {
   if (!persistent_) return;
-  // Keys wait in the order of their last change, and every write goes after those waiting.
+  // Keys wait in the order of their last change, and every change goes after those waiting.
   std::erase(pending_, key);
   pending_.push_back(key);
   // While another program holds the file, only RetryWrites() knocks, a few frames apart.
@@ -219,7 +238,10 @@ void PrefStore::Flush() {
   }
   PrefWrites writes;
   writes.reserve(pending_.size());
-  for (const std::string& key : pending_) writes.emplace_back(key, values_.find(key)->second);
+  for (const std::string& key : pending_) {
+    const auto it = values_.find(key);
+    writes.emplace_back(key, it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second));
+  }
   const DbOutcome outcome = db_->Write(writes);
   if (!outcome.Ok()) {
     ReportStall(outcome);

@@ -30,12 +30,15 @@ class PrefStore final : public engine::Prefs {
   int GetInt(const std::string& key, int def = 0) override;
   std::string GetString(const std::string& key, const std::string& def = "") override;
   bool HasKey(const std::string& key) override;
+  std::optional<engine::PrefValue> Value(const std::string& key) override;
 
   // Replaces any value of either type; reads see it at once. A write never waits more than a few
   // milliseconds for the file: one that cannot be saved yet is kept in memory and tried again,
   // with every change that waits, on the next write, in RetryWrites() and at Checkpoint().
   void SetInt(const std::string& key, int value) override;
   void SetString(const std::string& key, const std::string& value) override;
+  // Removed at once from memory, and from the file like any other change.
+  void DeleteKey(const std::string& key) override;
 
   // Once a frame: every few calls, the waiting changes get another try.
   void RetryWrites() override;
@@ -60,6 +63,9 @@ class PrefStore final : public engine::Prefs {
   enum class Stall { kNone, kBusy, kFailing };
 
   void Set(const std::string& key, PrefValue value);
+  bool Pending(const std::string& key) const;
+  // Puts key last among the waiting changes and tries to save them.
+  void Queue(const std::string& key);
   // Writes every waiting change in one transaction.
   void Flush();
   void ReportStall(const DbOutcome& outcome);

@@ -13,7 +13,7 @@
 #include "art/kit/kit.h"
 #include "art/ui/interface.h"
 #include "art/world/backgrounds.h"
-#include "makeover/level/level1_script.h"
+#include "levels/level1_script.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/ref.h"
@@ -27,7 +27,7 @@ namespace level1_test {
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using makeover::Level1Script;
+using levels::Level1Script;
 
 inline constexpr float kStep = engine::Time::kFixedStep;
 

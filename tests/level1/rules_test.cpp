@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/presets.h"
 #include "makeover/level/makeover_level.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ref.h"
@@ -30,14 +31,6 @@ struct ScoreCase {
   float party;     // seconds from the end of the count to the camera button
   bool logsCount;  // "Check :" on every counting frame
 };
-
-makeover::LevelRules Rules(int endsAbove, float delay, bool log) {
-  makeover::LevelRules r;
-  r.scoreEndsAbove = endsAbove;
-  r.celebrationDelay = delay;
-  r.logScore = log;
-  return r;
-}
 
 class ScoreRulesTest : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -83,9 +76,9 @@ TEST_P(ScoreRulesTest, TheCountUpStopsWhereTheRulesSayAndThePartyFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScoreRulesTest,
-                         ::testing::Values(ScoreCase{"level1", {}, 402, 134, 4, false},
-                                           ScoreCase{"level2", Rules(400, 0, true), 402, 134, 1, true},
-                                           ScoreCase{"level3", Rules(389, 0, false), 390, 130, 1, false}),
+                         ::testing::Values(ScoreCase{"level1", levels::Level1Preset().level, 402, 134, 4, false},
+                                           ScoreCase{"level2", levels::Level2Preset().level, 402, 134, 1, true},
+                                           ScoreCase{"level3", levels::Level3Preset().level, 390, 130, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include "makeover/tool_drag.h"
 #include "platform/engine/particles.h"
 #include "tests/level1/level1_fixture.h"
+#include "wardrobe/categories.h"
 
 namespace level1_test {
 namespace {
 
 using makeover::MakeoverLevel;
-using Field = engine::ObjectRef MakeoverLevel::*;
-using List = std::vector<engine::ObjectRef> MakeoverLevel::*;
+using wardrobe::WardrobeLevel;
+using Field = engine::ObjectRef WardrobeLevel::*;
 
 using SceneTest = Level1Fixture;
 
@@ -47,10 +48,10 @@ TEST_F(SceneTest, EveryObjectFieldHoldsAnObjectNamedAfterIt) {
       {"BlushObj", &MakeoverLevel::BlushObj},     {"mainPosition", &MakeoverLevel::mainPosition},
       {"CameraBtn", &MakeoverLevel::CameraBtn},   {"ScoreingObj", &MakeoverLevel::ScoreingObj},
       {"SettingPannel", &MakeoverLevel::SettingObj}, {"fakeLoading", &MakeoverLevel::fakeLoading},
-      {"BG", &MakeoverLevel::BG},                 {"Eye", &MakeoverLevel::Eye},
-      {"EyeBrow", &MakeoverLevel::EyeBrow},       {"Hair", &MakeoverLevel::Hair},
-      {"Shirt", &MakeoverLevel::Shirt},           {"Pent", &MakeoverLevel::Pent},
-      {"Shoe", &MakeoverLevel::Shoe},
+      {"BG", &WardrobeLevel::BG},                 {"Eye", &WardrobeLevel::Eye},
+      {"EyeBrow", &WardrobeLevel::EyeBrow},       {"Hair", &WardrobeLevel::Hair},
+      {"Shirt", &WardrobeLevel::Shirt},           {"Pent", &WardrobeLevel::Pent},
+      {"Shoe", &WardrobeLevel::Shoe},
   };
   for (const auto& [name, field] : fields) {
     GameObject* o = (L().*field).Get();
@@ -71,42 +72,23 @@ TEST_F(SceneTest, EveryObjectFieldHoldsAnObjectNamedAfterIt) {
 TEST_F(SceneTest, TheWardrobeListsAreCompleteAndConsistent) {
   ASSERT_EQ(L().AllSelectionOption.size(), 17u);
   for (size_t k = 0; k < 17; ++k) EXPECT_EQ(Of(L().AllSelectionOption[k]).Name(), "AllSelectionOption[" + std::to_string(k) + "]");
-  struct Pair {
-    List items, buttons;
-    std::string itemName, buttonName;
-  };
-  const std::array<Pair, 16> pairs{{
-      {&MakeoverLevel::AllBlush, &MakeoverLevel::AllBlushBtn, "AllBlush", "AllBlushBtn"},
-      {&MakeoverLevel::AllEyes, &MakeoverLevel::AllEyesBtn, "AllEyes", "AllEyesBtn"},
-      {&MakeoverLevel::AllEyebrows, &MakeoverLevel::AllEyebrowsBtn, "AllEyebrows", "AllEyebrowsBtn"},
-      {&MakeoverLevel::AllLips, &MakeoverLevel::AllLipsBtn, "AllLips", "AllLipsBtn"},
-      {&MakeoverLevel::AllHair, &MakeoverLevel::AllHairBtn, "AllHair", "AllHairBtn"},
-      {&MakeoverLevel::AllShirts, &MakeoverLevel::AllShirtsBtn, "AllShirts", "AllShirtsBtn"},
-      {&MakeoverLevel::AllPant, &MakeoverLevel::AllPantBtn, "AllPant", "AllPantBtn"},
-      {&MakeoverLevel::AllSocks, &MakeoverLevel::AllSocksBtn, "AllSocks", "AllSocksBtn"},
-      {&MakeoverLevel::AllShoes, &MakeoverLevel::AllShoesBtn, "AllShoes", "AllShoesBtn"},
-      {&MakeoverLevel::AllCaps, &MakeoverLevel::AllCapsBtn, "AllCaps", "AllCapsBtn"},
-      {&MakeoverLevel::AllEaring, &MakeoverLevel::AllEaringBtn, "AllEaring", "AllEaringBtn"},
-      {&MakeoverLevel::AllBag, &MakeoverLevel::AllBagBtn, "AllBag", "AllBagBtn"},
-      {&MakeoverLevel::Alltattos, &MakeoverLevel::AlltattosBtn, "Alltattos", "AlltattosBtn"},
-      {&MakeoverLevel::AllTieBowNeclace, &MakeoverLevel::AllTieBowNeclaceBtn, "AllTieBowNeclace", "AllTieBowNeclaceBtn"},
-      {&MakeoverLevel::AllUmbrella, &MakeoverLevel::AllUmbrellaBtn, "AllUmbrella", "AllUmbrellaBtn"},
-      {&MakeoverLevel::AllWings, &MakeoverLevel::AllWingsBtn, "AllWings", "AllWingsBtn"},
-  }};
-  for (size_t k = 0; k < pairs.size(); ++k) {
-    const auto& items = L().*pairs[k].items;
-    const auto& buttons = L().*pairs[k].buttons;
-    ASSERT_FALSE(items.empty()) << pairs[k].itemName;
-    ASSERT_EQ(items.size(), buttons.size()) << pairs[k].itemName;
+  for (const wardrobe::CategorySpec& spec : wardrobe::Categories()) {
+    if (!spec.items) continue;
+    const shell::CategoryRow& row = spec.Row();
+    const auto& items = L().*spec.items;
+    const auto& buttons = L().*spec.buttons;
+    ASSERT_FALSE(items.empty()) << row.items;
+    ASSERT_EQ(items.size(), buttons.size()) << row.items;
     for (size_t i = 0; i < items.size(); ++i) {
       const std::string n = "[" + std::to_string(i) + "]";
-      EXPECT_EQ(Of(items[i]).Name(), pairs[k].itemName + n);
-      EXPECT_EQ(Of(buttons[i]).Name(), pairs[k].buttonName + n);
+      EXPECT_EQ(Of(items[i]).Name(), std::string(row.items) + n);
+      EXPECT_EQ(Of(buttons[i]).Name(), std::string(row.buttons) + n);
       EXPECT_FALSE(Of(items[i]).ActiveSelf()) << "the character starts in her own clothes";
       EXPECT_EQ(Of(items[i]).Parent(), L().Character1.Get());
-      EXPECT_EQ(Of(buttons[i]).Parent(), L().AllSelectionOption[k].Get());
+      EXPECT_EQ(Of(buttons[i]).Parent(), L().AllSelectionOption[static_cast<size_t>(row.category)].Get());
     }
   }
+  EXPECT_EQ(Of(L().AllTieBowNeclaceBtn[0]).Name(), "AllTieBowNeclaceBtn[0]") << "the scene spells the fields as the game does";
   EXPECT_EQ(L().AllBgBtn.size(), L().AllBGSprite.size());
   EXPECT_FALSE(L().AllBgBtn.empty());
   EXPECT_EQ(L().AllEyeBrowSprite.size(), L().AllBlushBtn.size());

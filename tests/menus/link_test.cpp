@@ -7,17 +7,27 @@
 namespace menus_test {
 namespace {
 
-// Every link the handler was given; nothing leaves the test.
+// Every link the device was given; nothing leaves the test.
+class RecordingOpener : public engine::UrlOpener {
+ public:
+  RecordingOpener(std::vector<std::string>& opened, bool works) : opened_(opened), works_(works) {}
+  bool Open(const std::string& link, engine::Log&) override {
+    opened_.push_back(link);
+    return works_;
+  }
+
+ private:
+  std::vector<std::string>& opened_;
+  bool works_;
+};
+
 class LinkTest : public MenuTest {
  protected:
   std::vector<std::string> opened;
   void SetUp() override {
     MenuTest::SetUp();
     e.log().SetStderr(false);
-    menus::ActiveLinkHandler(e) = [this](const std::string& link, engine::Engine&) {
-      opened.push_back(link);
-      return true;
-    };
+    e.SetUrlOpener(std::make_unique<RecordingOpener>(opened, true));
   }
   bool Logged(const std::string& text) {
     for (const auto& line : e.log().Lines())
@@ -91,9 +101,18 @@ TEST_F(LinkTest, RefusedLinksAreLoggedReadably) {
   EXPECT_LT(line.size(), 400u);
 }
 
-TEST_F(LinkTest, AHandlerThatFailsIsReported) {
-  menus::ActiveLinkHandler(e) = [](const std::string&, engine::Engine&) { return false; };
+TEST_F(LinkTest, ADeviceThatCannotOpenIsReported) {
+  e.SetUrlOpener(std::make_unique<RecordingOpener>(opened, false));
   EXPECT_FALSE(menus::OpenLink(e, "https://example.org"));
+}
+
+TEST_F(LinkTest, WithoutABrowserTheLinkIsOnlyLogged) {
+  engine::Engine plain;
+  plain.log().SetStderr(false);
+  EXPECT_TRUE(menus::OpenLink(plain, "https://example.org/x"));
+  bool logged = false;
+  for (const auto& line : plain.log().Lines()) logged |= line.find("would open https://example.org/x") != std::string::npos;
+  EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ class SettingsSceneTest : public ::testing::Test {
     o.startScene = "MainMenu";
     run_ = std::make_unique<app::GameRun>(o);
     E().Frame(1.0f / 60);
-    // The country bar covers the menu on each run's first visit; its own flow is not ours.
+    // The country bar covers the menu on each run's first visit, and the calendar while a
+    // reward waits; their own flows are not ours.
     if (engine::GameObject* bar = E().Find("countryName")) bar->SetActive(false);
+    if (engine::GameObject* calendar = E().Find("rewardPanel")) calendar->SetActive(false);
     return E();
   }
   engine::Engine& E() { return run_->engine(); }

@@ -199,11 +199,13 @@ TEST_F(StoreTest, FailedWriteIsKeptInMemoryAndSavedOnceWritingWorks) {
   {
     const auto prefs = Open();
     prefs->SetInt("CoinsValue", 100);
+    prefs->SetInt("Volume", 1);
     const size_t errorsBefore = Errors().size();
     {
       const FileSizeLimit full(fs::file_size(DbPath().string() + "-wal"));
       prefs->SetString("OldPath", std::string(20000, 'p'));
       prefs->SetInt("CoinsValue", 250);
+      prefs->DeleteKey("Volume");
       EXPECT_EQ(prefs->GetString("OldPath"), std::string(20000, 'p'));
       EXPECT_EQ(prefs->GetInt("CoinsValue"), 250);
     }
@@ -214,6 +216,7 @@ TEST_F(StoreTest, FailedWriteIsKeptInMemoryAndSavedOnceWritingWorks) {
   EXPECT_EQ(prefs->GetString("OldPath"), std::string(20000, 'p'));
   EXPECT_EQ(prefs->GetInt("CoinsValue"), 250);
   EXPECT_EQ(prefs->GetInt("Music"), 1);
+  EXPECT_FALSE(prefs->HasKey("Volume"));
   EXPECT_EQ(QuickCheck(DbPath()), "ok");
 }
 

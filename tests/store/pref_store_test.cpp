@@ -13,7 +13,7 @@ using Value = std::variant<int, std::string>;
 
 struct Write {
   std::string key;
-  Value value;
+  std::optional<Value> value;  // nullopt: delete the key
 };
 
 struct TypeCase {
@@ -39,16 +39,22 @@ const std::vector<TypeCase>& TypeCases() {
       {"int replaces string", {{"k", std::string("five")}, {"k", 5}}, "k", 5},
       {"keys are case-sensitive", {{"volume", 1}}, "Volume", std::nullopt},
       {"a prefix is another key", {{"EyeMethod25", 5}}, "EyeMethod2", std::nullopt},
+      {"deleted", {{"k", 5}, {"k", std::nullopt}}, "k", std::nullopt},
+      {"deleting an absent key", {{"k", std::nullopt}}, "k", std::nullopt},
+      {"written again after a delete", {{"k", 5}, {"k", std::nullopt}, {"k", std::string("x")}}, "k", std::string("x")},
+      {"a delete leaves other keys", {{"k", 5}, {"j", 6}, {"k", std::nullopt}}, "j", 6},
   };
   return cases;
 }
 
 void Apply(store::PrefStore& prefs, const std::vector<Write>& writes) {
   for (const Write& write : writes) {
-    if (const int* number = std::get_if<int>(&write.value)) {
+    if (!write.value) {
+      prefs.DeleteKey(write.key);
+    } else if (const int* number = std::get_if<int>(&*write.value)) {
       prefs.SetInt(write.key, *number);
     } else {
-      prefs.SetString(write.key, std::get<std::string>(write.value));
+      prefs.SetString(write.key, std::get<std::string>(*write.value));
     }
   }
 }

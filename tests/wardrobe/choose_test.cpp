@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Categories, OwedInterstitialTest,
                                            OweCase{Category::Earrings, true}, OweCase{Category::Necklace, true},
                                            OweCase{Category::EyeBrows, false}, OweCase{Category::Shirts, false},
                                            OweCase{Category::Wings, false}),
-                         [](const auto& info) { return std::string(wardrobe::Spec(info.param.category).method); });
+                         [](const auto& info) { return std::string(shell::Row(info.param.category).method); });
 
 TEST_F(ChooseTest, ChoicesInSeveralOwingCategoriesStillOweOnlyOne) {
   const int before = Interstitials();
@@ -190,7 +190,7 @@ TEST_P(OutsideTest, AnIndexOutsideTheListsIsLoggedAndChangesNothing) {
   const size_t sounds = e.SoundsStarted().size();
   const std::string bg = Of(L().BG).GetComponent<engine::Image>()->sprite;
   (L().*spec.op)(index);
-  EXPECT_TRUE(Logged(std::string(spec.method) + "(" + std::to_string(index) + ")"));
+  EXPECT_TRUE(Logged(std::string(spec.Row().method) + "(" + std::to_string(index) + ")"));
   EXPECT_FALSE(e.prefs().HasKey(Key(c)));
   EXPECT_EQ(e.SoundsStarted().size(), sounds);
   EXPECT_FALSE(L().showAD);

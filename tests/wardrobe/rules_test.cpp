@@ -10,8 +10,9 @@
 #include "art/kit/kit.h"
 #include "art/ui/interface.h"
 #include "art/world/backgrounds.h"
+#include "levels/presets.h"
 #include "platform/ui/rect_transform.h"
-#include "scenes/level1_parts.h"
+#include "scenes/level_builder.h"
 #include "scenes/settings_panel.h"
 #include "tests/support/recording_ads.h"
 #include "wardrobe/wardrobe.h"
@@ -32,34 +33,8 @@ class VariantLevel : public WardrobeLevel {
   void Publish() override {}
 };
 
-WardrobeRules Level2() {
-  WardrobeRules r;
-  r.eyesForwardSlide = 1;
-  r.taskInterstitial = false;
-  r.movePanelOneAtOnce = false;
-  r.backClosesBackgrounds = false;
-  r.wingsOpenBackgrounds = false;
-  r.backgroundsForwardSlide = 0.3f;
-  r.backgroundsArmTheEnd = false;
-  r.endBackScale = {0.6f, 0.6f, 0.6f};
-  r.logCounts = true;
-  r.stepEndLogs = {"D", "C", "B", "A"};
-  r.logActiveItems = true;
-  r.logBlush = true;
-  return r;
-}
-
-WardrobeRules Studio() {
-  WardrobeRules r;
-  const auto bits = [](std::initializer_list<int> panels) {
-    uint32_t b = 0;
-    for (int p : panels) b |= 1u << p;
-    return b;
-  };
-  r.forwardInterstitials = bits({1, 3, 6, 8, 11, 13, 15});
-  r.backInterstitials = bits({2, 5, 8, 11, 14, 16});
-  return r;
-}
+WardrobeRules Level2() { return levels::Level2Preset().wardrobe; }
+WardrobeRules Studio() { return levels::StudioPreset().wardrobe; }
 
 class VariantFixture : public ::testing::Test {
  protected:
@@ -80,7 +55,9 @@ class VariantFixture : public ::testing::Test {
     e.RegisterScene("Variant", 0, [this, rules](engine::Engine& en) {
       scenes::AddSoundPlayers(en);
       auto& c = en.CreateObject("VariantLevel").AddComponent<VariantLevel>(rules);
-      scenes::level::LevelBuild b{en, c, 1, [](engine::GameObject&) {}};
+      scenes::level::LevelRow row = scenes::level::MakeoverLevelRow(2);
+      row.addTrigger = [](engine::GameObject&) {};
+      scenes::level::LevelBuild b{en, c, row};
       scenes::level::BuildCharacter(b);
       scenes::level::BuildTools(b);
       scenes::level::BuildHud(b);

@@ -16,7 +16,7 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using level1_test::kStep;
-using makeover::Level1Script;
+using levels::Level1Script;
 using makeover::MakeoverLevel;
 using wardrobe::WardrobeLevel;
 

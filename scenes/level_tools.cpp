@@ -11,7 +11,7 @@
 #include "makeover/tool_drag.h"
 #include "makeover/zones/zone_trigger.h"
 #include "platform/engine/particles.h"
-#include "scenes/level1_parts.h"
+#include "scenes/level_builder.h"
 
 namespace scenes::level {
 
@@ -97,7 +97,7 @@ void AddPeeler(LevelBuild& b, GameObject& frame) {
   BoxOverSprite(*tool.GetComponent<engine::SpriteRenderer>(), {96, 236});
   Idle(tool, "Idle", 5, 1.6f);
   GameObject& tip = Part(b, tool, ZoneTrigger::kPeeler, kPeelerTip, {ZoneTrigger::kTipSize, ZoneTrigger::kTipSize});
-  b.addTrigger(tip);
+  b.AddTrigger(tip);
   AddSprite(b.e, &tool, "PeelerTip", "tool.peeler.tip", {}, kToolOrder);
   b.level.Tool1 = &tool;
 }
@@ -109,7 +109,7 @@ void AddScissors(LevelBuild& b, GameObject& frame) {
   animator.AddState("ScissorAnim", Snip(2.9f));
   tool.AddComponent<makeover::AnimationHandler>();
   GameObject& blades = Part(b, tool, ZoneTrigger::kScissors, kBlades, {0.5f, 0.6f});
-  b.addTrigger(blades);
+  b.AddTrigger(blades);
   auto& bits = b.e.CreateObject("HairBits", &blades).AddComponent<engine::ParticleSystem>();
   bits.sprite = "fx.hair.1";
   bits.burst = 14;
@@ -127,7 +127,7 @@ void AddTube(LevelBuild& b, GameObject& frame) {
   tool.AddComponent<engine::BoxCollider>();
   engine::Animator& animator = Idle(tool, "TubeAnim2", 4, 1.6f);
   animator.AddState("TubeAnim", Squeeze(tool.transform.localScale.x, 1.6f));
-  b.addTrigger(Part(b, tool, ZoneTrigger::kTube, kNozzle, {0.3f, 0.3f}));
+  b.AddTrigger(Part(b, tool, ZoneTrigger::kTube, kNozzle, {0.3f, 0.3f}));
   AddSprite(b.e, &tool, "Cap", "tool.cream.cap", kCapOnNozzle, kToolOrder + 2);  // child 1: pops off when held
   Part(b, tool, "TubeGrip", {}, {0.7f, 1.25f}, {0, -0.55f});
   b.level.Tool3 = &tool;
@@ -137,7 +137,7 @@ void AddPad(LevelBuild& b, GameObject& frame) {
   GameObject& tool = Tool(b, frame, "Tool4", "tool.pad");
   BoxOverSprite(*tool.GetComponent<engine::SpriteRenderer>(), {220, 220});
   Idle(tool, "Idle", 5, 1.6f);
-  b.addTrigger(tool);
+  b.AddTrigger(tool);
   b.level.Tool4 = &tool;
 }
 
@@ -163,7 +163,7 @@ void AddSoapHands(LevelBuild& b) {
 void AddBrush(LevelBuild& b) {
   auto& sr = AddSprite(b.e, nullptr, "BlushTool", "tool.brush", kBrushStart, kToolOrder + 1);
   GameObject& brush = sr.gameObject();
-  b.addTrigger(Part(b, brush, ZoneTrigger::kBrush, kBristles, {0.5f, 0.5f}));
+  b.AddTrigger(Part(b, brush, ZoneTrigger::kBrush, kBristles, {0.5f, 0.5f}));
   Part(b, brush, "BrushGrip", {}, {0.45f, 1.5f}, {0, -0.75f});
   AddSprite(b.e, &brush, "BrushHead", "tool.brush.tip", {}, kToolOrder + 2);
   b.level.BlushTool = &brush;

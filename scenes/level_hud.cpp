@@ -6,7 +6,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "scenes/level1_parts.h"
+#include "scenes/level_builder.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
 #include "shell/fake_loading_screen.h"
@@ -165,7 +165,7 @@ void BuildHud(LevelBuild& b) {
   MakeoverLevel& l = b.level;
   GameObject& back = engine::CreateCanvas(b.e, "Backdrop");
   back.GetComponent<engine::Canvas>()->sortingLayer = kBackdropLayer;
-  l.BG = &AddBackdrop(back, "BG", "bg.salon").gameObject();
+  b.level.BG = &AddBackdrop(back, "BG", std::string(b.row.backdrop)).gameObject();
 
   GameObject& canvas = engine::CreateCanvas(b.e, "Canvas");
   canvas.GetComponent<engine::Canvas>()->sortingLayer = kInterfaceLayer;

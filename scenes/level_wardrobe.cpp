@@ -9,8 +9,9 @@
 
 #include "art/kit/kit.h"
 #include "makeover/custom_anim.h"
-#include "scenes/level1_parts.h"
+#include "scenes/level_builder.h"
 #include "scenes/ui_builder.h"
+#include "wardrobe/categories.h"
 
 namespace scenes::level {
 
@@ -18,8 +19,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using makeover::MakeoverLevel;
+using wardrobe::WardrobeLevel;
 
-constexpr int kBackgrounds = 12;
 constexpr int kColumns = 9;
 constexpr float kCell = 106, kPitch = 112, kRowPitch = 118;
 // The card reaches the bottom edge; its top stays clear of the forward and back buttons.
@@ -27,31 +28,6 @@ constexpr Vec2 kPanelSize{1064, 470};
 constexpr Vec2 kMainPosition{0, -490};  // where the panel's top edge comes to rest
 constexpr float kHeader = 90;           // the card's title band
 constexpr float kGridCentre = -kHeader / 2;
-
-struct Category {
-  std::vector<engine::ObjectRef> MakeoverLevel::*buttons;
-  const char* field;
-  const char* title;
-};
-constexpr std::array<Category, MakeoverLevel::kPanelCount> kCategories{{
-    {&MakeoverLevel::AllBlushBtn, "AllBlushBtn", "Blush"},
-    {&MakeoverLevel::AllEyesBtn, "AllEyesBtn", "Eyes"},
-    {&MakeoverLevel::AllEyebrowsBtn, "AllEyebrowsBtn", "Brows"},
-    {&MakeoverLevel::AllLipsBtn, "AllLipsBtn", "Lips"},
-    {&MakeoverLevel::AllHairBtn, "AllHairBtn", "Hair"},
-    {&MakeoverLevel::AllShirtsBtn, "AllShirtsBtn", "Tops"},
-    {&MakeoverLevel::AllPantBtn, "AllPantBtn", "Bottoms"},
-    {&MakeoverLevel::AllSocksBtn, "AllSocksBtn", "Socks"},
-    {&MakeoverLevel::AllShoesBtn, "AllShoesBtn", "Shoes"},
-    {&MakeoverLevel::AllCapsBtn, "AllCapsBtn", "Caps"},
-    {&MakeoverLevel::AllEaringBtn, "AllEaringBtn", "Earrings"},
-    {&MakeoverLevel::AllBagBtn, "AllBagBtn", "Bags"},
-    {&MakeoverLevel::AlltattosBtn, "AlltattosBtn", "Tattoos"},
-    {&MakeoverLevel::AllTieBowNeclaceBtn, "AllTieBowNeclaceBtn", "Necklaces"},
-    {&MakeoverLevel::AllUmbrellaBtn, "AllUmbrellaBtn", "Umbrellas"},
-    {&MakeoverLevel::AllWingsBtn, "AllWingsBtn", "Wings"},
-    {&MakeoverLevel::AllBgBtn, "AllBgBtn", "Backgrounds"},
-}};
 
 // A small bounce when the panel settles: its "move" animation.
 void AddMoveAnimation(GameObject& panel) {
@@ -62,7 +38,7 @@ void AddMoveAnimation(GameObject& panel) {
   panel.AddComponent<makeover::customAnim>().anim = &anim;
 }
 
-GameObject& Panel(LevelBuild& b, int index, const char* title) {
+GameObject& Panel(LevelBuild& b, int index, const std::string& title) {
   GameObject& panel = Element(*b.hud, "AllSelectionOption[" + std::to_string(index) + "]", {{0.5f, 0.5f}, kPanelSize, {}});
   auto* rt = panel.GetComponent<engine::RectTransform>();
   rt->pivot = {0.5f, 1};  // hangs from its top edge, so parked it is wholly below the screen
@@ -84,40 +60,39 @@ Vec2 Cell(int i, int count) {
           (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kRowPitch + kGridCentre};
 }
 
-void AddButtons(LevelBuild& b, GameObject& panel, int category, const std::vector<std::string>& thumbs) {
-  MakeoverLevel& l = b.level;
-  const Category& c = kCategories[static_cast<size_t>(category)];
+void AddButtons(LevelBuild& b, GameObject& panel, const wardrobe::CategorySpec& spec, const std::vector<std::string>& thumbs) {
+  WardrobeLevel& l = b.level;
   const int count = static_cast<int>(thumbs.size());
   for (int i = 0; i < count; ++i) {
-    const std::string name = std::string(c.field) + "[" + std::to_string(i) + "]";
+    const std::string name = std::string(spec.Row().buttons) + "[" + std::to_string(i) + "]";
     GameObject& button = AddButton(panel, name, l.UnselectedImage, {{0.5f, 0.5f}, {kCell, kCell}, Cell(i, count)}, {}).gameObject();
     engine::GameObject& thumb = b.e.CreateObject(name + "Thumb", &button);
     thumb.AddComponent<engine::RectTransform>().Stretch(10, 10, 10, 10);
     thumb.AddComponent<engine::Image>(thumbs[static_cast<size_t>(i)]).raycastTarget = false;
-    (l.*c.buttons).push_back(&button);
+    (l.*spec.buttons).push_back(&button);
   }
 }
 }  // namespace
 
 void BuildWardrobe(LevelBuild& b) {
-  MakeoverLevel& l = b.level;
+  WardrobeLevel& l = b.level;
   l.SelectedImage = "ui.item.frame.selected";
   l.UnselectedImage = "ui.item.frame";
   l.mainPosition = &Element(*b.hud, "mainPosition", {{0.5f, 0.5f}, {10, 10}, kMainPosition});
-  for (int k = 0; k < MakeoverLevel::kPanelCount; ++k) {
-    GameObject& panel = Panel(b, k, kCategories[static_cast<size_t>(k)].title);
+  for (const wardrobe::CategorySpec& spec : wardrobe::Categories()) {
+    const shell::CategoryRow& row = spec.Row();
+    GameObject& panel = Panel(b, static_cast<int>(row.category), std::string(row.title));
     l.AllSelectionOption.push_back(&panel);
     std::vector<std::string> thumbs;
-    if (static_cast<size_t>(k) < art::kit::kWardrobe.size()) {
-      const art::kit::WardrobeCategory& cat = art::kit::kWardrobe[static_cast<size_t>(k)];
-      for (int i = 0; i < cat.count; ++i) thumbs.push_back(art::kit::ItemThumbName(cat.name, i));
-    } else {
-      for (int i = 0; i < kBackgrounds; ++i) {
-        l.AllBGSprite.push_back(fmt::format("bg.{:02}", i));
-        thumbs.push_back(fmt::format("bg.{:02}.thumb", i));
+    for (int i = 0; i < row.itemCount; ++i) {
+      if (spec.items) {
+        thumbs.push_back(art::kit::ItemThumbName(row.family, i));
+        continue;
       }
+      l.AllBGSprite.push_back(fmt::format("bg.{:02}", i));
+      thumbs.push_back(fmt::format("bg.{:02}.thumb", i));
     }
-    AddButtons(b, panel, k, thumbs);
+    AddButtons(b, panel, spec, thumbs);
   }
 }
 

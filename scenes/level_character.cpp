@@ -1,23 +1,21 @@
-// "Level1": the first makeover. The character starts in full view and zooms to her face;
-// the cleaning tools wait by her chin; the wardrobe panels rise from the bottom edge.
+// The level's character: her layers on the rig, the face zones of step 1, every wardrobe
+// item of the category table (switched off) and the two companions of the celebration.
 #include <array>
 #include <string_view>
 
 #include "art/kit/kit.h"
-#include "makeover/level/level1_script.h"
-#include "makeover/zones/general_collider_script.h"
-#include "scenes/level1_parts.h"
-#include "scenes/settings_panel.h"
-#include "wardrobe/wardrobe.h"
+#include "scenes/level_builder.h"
+#include "shell/categories.h"
+#include "wardrobe/categories.h"
 
 namespace scenes {
-
 namespace level {
 
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using makeover::MakeoverLevel;
+using wardrobe::WardrobeLevel;
 namespace rig = art::rig;
 
 namespace {
@@ -26,33 +24,28 @@ enum Order : int {
   kUmbrella = -4, kWings, kHairBack, kBody = 0, kSocks, kPants, kShoes, kShirt, kNecklace, kHead, kFaceItems, kFeatures,
   kPimple, kPop, kFoam, kHairFront, kUntidy, kCaps,
 };
-constexpr int kDirt = kPimple, kCream = kPop, kBag = kNecklace, kEarrings = kFaceItems, kBlush = kFaceItems,
-              kTattoo = kFaceItems, kEyes = kFeatures, kBrows = kFeatures, kLips = kFeatures;
+constexpr int kDirt = kPimple, kCream = kPop, kBlush = kFaceItems, kEyes = kFeatures, kBrows = kFeatures,
+              kLips = kFeatures;
 
-// The wardrobe's item lists in panel order (the backgrounds have sprites, not items).
-struct ItemList {
-  std::vector<engine::ObjectRef> MakeoverLevel::*items;
-  const char* field;
-  int order;
-};
-constexpr std::array<ItemList, art::kit::kWardrobe.size()> kItemLists{{
-    {&MakeoverLevel::AllBlush, "AllBlush", kBlush},
-    {&MakeoverLevel::AllEyes, "AllEyes", kEyes},
-    {&MakeoverLevel::AllEyebrows, "AllEyebrows", kBrows},
-    {&MakeoverLevel::AllLips, "AllLips", kLips},
-    {&MakeoverLevel::AllHair, "AllHair", kHairFront},
-    {&MakeoverLevel::AllShirts, "AllShirts", kShirt},
-    {&MakeoverLevel::AllPant, "AllPant", kPants},
-    {&MakeoverLevel::AllSocks, "AllSocks", kSocks},
-    {&MakeoverLevel::AllShoes, "AllShoes", kShoes},
-    {&MakeoverLevel::AllCaps, "AllCaps", kCaps},
-    {&MakeoverLevel::AllEaring, "AllEaring", kEarrings},
-    {&MakeoverLevel::AllBag, "AllBag", kBag},
-    {&MakeoverLevel::Alltattos, "Alltattos", kTattoo},
-    {&MakeoverLevel::AllTieBowNeclace, "AllTieBowNeclace", kNecklace},
-    {&MakeoverLevel::AllUmbrella, "AllUmbrella", kUmbrella},
-    {&MakeoverLevel::AllWings, "AllWings", kWings},
-}};
+// Where each item layer of the category table is drawn.
+int OrderOf(shell::ItemLayer layer) {
+  using I = shell::ItemLayer;
+  switch (layer) {
+    case I::Umbrella: return kUmbrella;
+    case I::Wings: return kWings;
+    case I::Socks: return kSocks;
+    case I::Pants: return kPants;
+    case I::Shoes: return kShoes;
+    case I::Shirt: return kShirt;
+    case I::Necklace: return kNecklace;
+    case I::FaceItems: return kFaceItems;
+    case I::Features: return kFeatures;
+    case I::HairFront: return kHairFront;
+    case I::Caps: return kCaps;
+    case I::None: break;
+  }
+  return kBody;
+}
 
 constexpr float kCompanionScale = 0.27f;
 const Vec3 kCompanion2Start{8, -4, 0};
@@ -63,13 +56,13 @@ Vec2 ZoneSize(const rig::Zone& z) { return {2 * z.halfWidth / engine::kPixelsPer
 Vec2 ZoneOffset(const rig::Zone& z) { return RigLocal(z.center).xy(); }
 
 GameObject& Layer(LevelBuild& b, GameObject& ch, const std::string& name, std::string_view layer, int order) {
-  return AddSprite(b.e, &ch, name, art::kit::CharacterName(b.character, layer), {}, order).gameObject();
+  return AddSprite(b.e, &ch, name, art::kit::CharacterName(b.row.character, layer), {}, order).gameObject();
 }
 
 void AddBaseLayers(LevelBuild& b, GameObject& ch) {
-  MakeoverLevel& l = b.level;
+  WardrobeLevel& l = b.level;
   GameObject& hair = Layer(b, ch, "Hair", "hair.front", kHairFront);
-  AddSprite(b.e, &hair, "HairBack", art::kit::CharacterName(b.character, "hair.back"), {}, kHairBack);
+  AddSprite(b.e, &hair, "HairBack", art::kit::CharacterName(b.row.character, "hair.back"), {}, kHairBack);
   l.Hair = &hair;
   Layer(b, ch, "Body", "body", kBody);
   l.Pent = &Layer(b, ch, "Pent", "pants", kPants);
@@ -79,7 +72,7 @@ void AddBaseLayers(LevelBuild& b, GameObject& ch) {
   l.Eye = &Layer(b, ch, "Eye", "eyes", kEyes);
   l.EyeBrow = &Layer(b, ch, "EyeBrow", "eyebrows", kBrows);
   l.lips = Layer(b, ch, "lips", "lips", kLips).GetComponent<engine::SpriteRenderer>();
-  l.smoileLips = art::kit::CharacterName(b.character, "lips.smile");
+  l.smoileLips = art::kit::CharacterName(b.row.character, "lips.smile");
 }
 
 // A zone overlay drawn on the rig: the object sits on the rig pivot with its collider on
@@ -128,10 +121,10 @@ void AddCleaningZones(LevelBuild& b, GameObject& ch) {
 
   GameObject& foam = Overlay(b, ch, "PowderLayer", "zone.foam", kFoam, rig::kFace, 0);
   foam.GetComponent<engine::BoxCollider>()->SetEnabled(false);
-  b.addTrigger(foam);
+  b.AddTrigger(foam);
   l.PowderLayer = &foam;
 
-  GameObject& hair = Overlay(b, ch, "RoughHair", art::kit::CharacterName(b.character, "hair.untidy"), kUntidy,
+  GameObject& hair = Overlay(b, ch, "RoughHair", art::kit::CharacterName(b.row.character, "hair.untidy"), kUntidy,
                              rig::kUntidyHair, 1);
   hair.GetComponent<engine::BoxCollider>()->SetEnabled(false);
   l.RoughHair = &hair;
@@ -148,19 +141,20 @@ void AddCleaningZones(LevelBuild& b, GameObject& ch) {
 }
 
 void AddWardrobeItems(LevelBuild& b, GameObject& ch) {
-  for (size_t k = 0; k < kItemLists.size(); ++k) {
-    const art::kit::WardrobeCategory& cat = art::kit::kWardrobe[k];
-    const ItemList& list = kItemLists[k];
-    auto& items = b.level.*list.items;
-    for (int i = 0; i < cat.count; ++i) {
-      const std::string name = std::string(list.field) + "[" + std::to_string(i) + "]";
-      GameObject& item = AddSprite(b.e, &ch, name, art::kit::ItemName(cat.name, i), {}, list.order).gameObject();
-      if (cat.hasBack) AddSprite(b.e, &item, name + "Back", art::kit::ItemBackName(cat.name, i), {}, kHairBack);
+  for (const wardrobe::CategorySpec& spec : wardrobe::Categories()) {
+    if (!spec.items) continue;  // the backgrounds are pictures shown in BG
+    const shell::CategoryRow& row = spec.Row();
+    auto& items = b.level.*spec.items;
+    for (int i = 0; i < row.itemCount; ++i) {
+      const std::string name = std::string(row.items) + "[" + std::to_string(i) + "]";
+      GameObject& item = AddSprite(b.e, &ch, name, art::kit::ItemName(row.family, i), {}, OrderOf(row.layer)).gameObject();
+      if (row.hasBack) AddSprite(b.e, &item, name + "Back", art::kit::ItemBackName(row.family, i), {}, kHairBack);
       item.SetActive(false);
       items.push_back(&item);
     }
   }
-  for (int i = 0; i < art::kit::kWardrobe[0].count; ++i) b.level.AllEyeBrowSprite.push_back(art::kit::ItemName("blush", i));
+  const shell::CategoryRow& blush = shell::Row(shell::Category::Blush);
+  for (int i = 0; i < blush.itemCount; ++i) b.level.AllEyeBrowSprite.push_back(art::kit::ItemName(blush.family, i));
 }
 
 void AddCompanions(LevelBuild& b) {
@@ -168,7 +162,7 @@ void AddCompanions(LevelBuild& b) {
                                                                    {&b.level.Character3, kCompanion3Start}}};
   for (size_t i = 0; i < spots.size(); ++i) {
     const std::string name = "Character" + std::to_string(i + 2);
-    auto& sr = AddSprite(b.e, nullptr, name, "companion" + std::to_string(i + 1), spots[i].second, kCompanionOrder);
+    auto& sr = AddSprite(b.e, nullptr, name, std::string(b.row.companions[i]), spots[i].second, kCompanionOrder);
     sr.gameObject().transform.localScale = {kCompanionScale, kCompanionScale, 1};
     *spots[i].first = &sr.gameObject();
   }
@@ -192,18 +186,4 @@ void BuildCharacter(LevelBuild& b) {
 }
 
 }  // namespace level
-
-void BuildLevel1(engine::Engine& e) {
-  AddSoundPlayers(e);
-  auto& controller = e.CreateObject("Level1Script").AddComponent<makeover::Level1Script>();
-  level::LevelBuild b{e, controller, 0, [](engine::GameObject& o) { o.AddComponent<makeover::GeneralColliderScript>(); }};
-  level::BuildCharacter(b);
-  level::BuildTools(b);
-  level::BuildHud(b);
-  level::BuildWardrobe(b);
-  // Check stays unbound: shown on the blush panel, the forward button would let a returning
-  // player skip the brush and leave its pointers on the cheeks for the rest of the level.
-  wardrobe::BindButtons(controller);
-}
-
 }  // namespace scenes
