@@ -187,6 +187,13 @@ const Engine::SceneEntry* Engine::SceneByIndex(int index) const {
 
 bool Engine::HasScene(const std::string& name) const { return SceneByName(name) != nullptr; }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  names.reserve(scenes_.size());
+  for (const auto& s : scenes_) names.push_back(s.name);
+  return names;
+}
+
 bool Engine::LoadScene(const std::string& name) {
   const SceneEntry* e = SceneByName(name);
   if (!e) {

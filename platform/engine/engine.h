@@ -67,6 +67,8 @@ class Engine {
   // --- scenes
   void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
+  // Every registered scene, in the order registered.
+  std::vector<std::string> SceneNames() const;
   // Takes effect at the end of the frame; false (and an error line) for an unknown scene.
   bool LoadScene(const std::string& name);
   bool LoadScene(int buildIndex);
