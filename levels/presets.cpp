@@ -29,6 +29,7 @@ makeover::LevelRules LaterLevel(int character) {
 wardrobe::WardrobeRules LaterWardrobe(int character) {
   wardrobe::WardrobeRules r;
   r.selectionCharacter = character;
+  r.unlockSuffix = character == 2 ? "2" : "3";
   r.eyesForwardSlide = 1;
   r.movePanelOneAtOnce = false;
   r.backClosesBackgrounds = false;

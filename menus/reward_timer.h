@@ -21,7 +21,8 @@ class RewardTimer : public engine::Behaviour {
   // Coins a claim of each day credits; the week's rewards grow towards the seventh day.
   static constexpr std::array<int, kDays> kDayRewards{50, 75, 100, 150, 200, 300, 500};
   static constexpr double kDaySeconds = 86400;
-  // A stored claim this far ahead of the clock was not made in earnest on this device.
+  // A stored claim further ahead of the clock than this (a clock set back by more than a
+  // week, a broken value) counts as never claimed rather than blocking the calendar for years.
   static constexpr double kLatestPlausibleClaimAhead = 7 * kDaySeconds;
 
   // Wall-clock instants, in seconds since the epoch.

@@ -2,13 +2,16 @@
 // step progress (bar, four step circles with their sub-step marks, ticks), home and
 // settings, the next-tool buttons, the step buttons, the wardrobe's forward and back
 // buttons, the score panel, the camera button and the in-scene loading overlay.
+#include <algorithm>
 #include <array>
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/unscaled_child.h"
 #include "scenes/level_builder.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
+#include "shell/categories.h"
 #include "shell/fake_loading_screen.h"
 
 namespace scenes::level {
@@ -29,7 +32,6 @@ constexpr Vec2 kBarSize{600, 44};
 constexpr Vec2 kBarAt{-60, -100};  // from the top centre
 constexpr float kCircleSize = 112;
 constexpr float kMarkSize = 20, kMarkPitch = 21, kMarkDrop = 74;
-constexpr std::array<int, 4> kMarks{4, 2, 5, 7};
 
 Vec2 SpriteSize(const engine::Engine& e, const std::string& sprite, Vec2 fallback) {
   const engine::SpriteDef* def = e.sprites().Find(sprite);
@@ -42,13 +44,24 @@ GameObject& Button(GameObject& parent, const std::string& name, const std::strin
   return AddButton(parent, name, sprite, {anchor, size, at}, std::move(onClick)).gameObject();
 }
 
-// A row of sub-step marks under a step circle, all shown.
-void AddMarks(GameObject& parent, const std::string& name, const std::string& sprite, int count) {
+// A row of sub-step marks under a step circle, all shown. Marks on a circle hold their slot
+// and size as the circle grows while its step runs.
+void AddMarks(GameObject& parent, const std::string& name, const std::string& sprite, int count, bool onCircle) {
   const float left = -(static_cast<float>(count) - 1) * kMarkPitch / 2;
   for (int i = 0; i < count; ++i) {
     const Vec2 at{left + static_cast<float>(i) * kMarkPitch, -kMarkDrop};
-    AddImage(parent, name + std::to_string(i), sprite, {{0.5f, 0.5f}, {kMarkSize, kMarkSize}, at});
+    GameObject& mark = AddImage(parent, name + std::to_string(i), sprite, {{0.5f, 0.5f}, {kMarkSize, kMarkSize}, at}).gameObject();
+    if (onCircle) mark.AddComponent<engine::UnscaledChild>(mark.transform.localPosition);
   }
+}
+
+// Sub-steps of each step: step 1's four tools, then one mark per category mark of the table.
+std::array<int, 4> MarkCounts() {
+  std::array<int, 4> counts{4, 0, 0, 0};
+  for (const shell::CategoryRow& row : shell::kCategories)
+    if (row.step >= 2 && row.step <= 4 && row.mark >= 0)
+      counts[static_cast<size_t>(row.step - 1)] = std::max(counts[static_cast<size_t>(row.step - 1)], row.mark + 1);
+  return counts;
 }
 
 void AddProgress(LevelBuild& b, GameObject& canvas) {
@@ -59,16 +72,17 @@ void AddProgress(LevelBuild& b, GameObject& canvas) {
   l.FrontBar = &fill.gameObject();
   const std::array<engine::ObjectRef*, 4> circles{&l.Circle1, &l.Circle2, &l.Circle3, &l.Circle4};
   const std::array<engine::ObjectRef*, 4> ticks{&l.Tick1, &l.Tick2, &l.Tick3, &l.Tick4};
+  const std::array<int, 4> marks = MarkCounts();
   for (size_t i = 0; i < circles.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     const Vec2 at{-kBarSize.x / 2 + kBarSize.x * static_cast<float>(i + 1) / 4, 0};
     // The plain marks of every sub-step, under the circle's own children that light up.
     GameObject& dots = Element(bar, "Circle" + n + "Marks", {{0.5f, 0.5f}, {kCircleSize, kCircleSize}, at});
-    AddMarks(dots, "Mark", "ui.substep", kMarks[i]);
+    AddMarks(dots, "Mark", "ui.substep", marks[i], false);
     GameObject& circle = AddImage(bar, "Circle" + n, "ui.step." + n, {{0.5f, 0.5f}, {kCircleSize, kCircleSize}, at}).gameObject();
     // The circle's children light up one sub-step at a time; the first of steps 1 and 2 is
     // lit from the start, the later steps light their first on arrival.
-    AddMarks(circle, "Circle" + n + "Mark", "ui.substep.active", kMarks[i]);
+    AddMarks(circle, "Circle" + n + "Mark", "ui.substep.active", marks[i], true);
     for (size_t m = 0; m < circle.ChildCount(); ++m) circle.Child(m)->SetActive(m == 0 && i < 2);
     *circles[i] = &circle;
     const float tick = kCircleSize * 1.15f;

@@ -105,7 +105,9 @@ void AddPeeler(LevelBuild& b, GameObject& frame) {
 void AddScissors(LevelBuild& b, GameObject& frame) {
   GameObject& tool = Tool(b, frame, "Tool2", "tool.scissors");
   BoxOverSprite(*tool.GetComponent<engine::SpriteRenderer>(), {200, 300});
+  // Off until the level starts its sway ("ScissorAnim2"), in flight or on arrival.
   engine::Animator& animator = Idle(tool, "ScissorAnim2", 5, 1.4f);
+  animator.SetEnabled(false);
   animator.AddState("ScissorAnim", Snip(2.9f));
   tool.AddComponent<makeover::AnimationHandler>();
   GameObject& blades = Part(b, tool, ZoneTrigger::kScissors, kBlades, {0.5f, 0.6f});
@@ -126,6 +128,7 @@ void AddTube(LevelBuild& b, GameObject& frame) {
   // The default box, as the cream rule gives the tube back between the two dots.
   tool.AddComponent<engine::BoxCollider>();
   engine::Animator& animator = Idle(tool, "TubeAnim2", 4, 1.6f);
+  animator.SetEnabled(false);
   animator.AddState("TubeAnim", Squeeze(tool.transform.localScale.x, 1.6f));
   b.AddTrigger(Part(b, tool, ZoneTrigger::kTube, kNozzle, {0.3f, 0.3f}));
   AddSprite(b.e, &tool, "Cap", "tool.cream.cap", kCapOnNozzle, kToolOrder + 2);  // child 1: pops off when held

@@ -18,9 +18,9 @@ const std::array<LevelRow, 3> kRows{{
     {shell::scene::Level1, "Level1Script", AddController<levels::Level1Script>,
      AddTrigger<levels::GeneralColliderScript>, 0, "bg.salon", {"companion1", "companion2"}},
     {shell::scene::Level2, "Level2Script", AddController<levels::Level2Script>,
-     AddTrigger<levels::GeneralColliderScript2>, 1, "bg.salon", {"companion1", "companion2"}},
+     AddTrigger<levels::GeneralColliderScript2>, 1, "bg.salon2", {"companion3", "companion4"}},
     {shell::scene::Level3, "Level3Script", AddController<levels::Level3Script>,
-     AddTrigger<levels::GeneralColliderScript3>, 2, "bg.salon", {"companion1", "companion2"}},
+     AddTrigger<levels::GeneralColliderScript3>, 2, "bg.salon3", {"companion5", "companion6"}},
 }};
 }  // namespace
 

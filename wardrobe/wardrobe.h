@@ -30,6 +30,7 @@ namespace wardrobe {
 // What the controllers do differently in the wardrobe; the defaults are level 1's.
 struct WardrobeRules {
   int selectionCharacter = 1;          // selection keys "Character<n>" + suffix
+  std::string_view unlockSuffix;       // appended to the rewarded-ad unlock prefixes
   float eyesForwardSlide = 2;          // the forward button's slide after an eyes choice
   bool taskInterstitial = true;        // showTaskAD asks for the owed interstitial
   bool movePanelOneAtOnce = true;      // panel 1's "move" also plays as the forward press lands
@@ -112,6 +113,10 @@ class WardrobeLevel : public makeover::MakeoverLevel {
   void showTaskAD();
 
   const WardrobeRules& Wardrobe() const { return wardrobe_; }
+  // The rewarded-ad unlock mark of an item in this controller: "EyeMethod" + suffix + item.
+  std::string RewardMarkKey(shell::Category category, int item) const {
+    return shell::RewardMarkKey(category, wardrobe_.unlockSuffix, item);
+  }
 
  protected:
   // Check: the forward and back buttons come in when any wardrobe choice of the

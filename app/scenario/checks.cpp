@@ -97,7 +97,8 @@ int Driver::Check(const Command& c) {
     case Op::ExpectCovered: {
       engine::GameObject* o = e.Find(c.name);
       if (!o) o = e.FindAny(c.name);  // there, but switched off
-      const std::string why = o ? WhyNotVisible(e, *o) : "no object " + c.name;
+      if (!o) return Fail(c, "an object " + c.name, "none");  // a misspelt name covers nothing
+      const std::string why = WhyNotVisible(e, *o);
       if (c.op == Op::ExpectVisible) return why.empty() ? 0 : Fail(c, c.name + " visible", why);
       return why.empty() ? Fail(c, c.name + " covered or not visible", "it visible") : 0;
     }

@@ -169,15 +169,15 @@ int Driver::Exec(const Command& c) {
                    "pref " + c.name + " " + c.compare + " " + Num(c.a), [&] { return std::to_string(E().prefs().GetInt(c.name)); });
     case Op::UntilInteractable:
     case Op::UntilNotInteractable: {
-      const bool want = c.op == Op::UntilInteractable;
+      // The button's state as a failure reports it; the wanted one ends the wait.
+      const std::string want = c.op == Op::UntilInteractable ? "interactable" : "not interactable";
       auto state = [&]() -> std::string {
         const engine::GameObject* o = E().Find(c.name);
         const auto* b = o ? o->GetComponent<engine::Button>() : nullptr;
         if (!b) return o ? "no button" : "no active object";
         return b->interactable ? "interactable" : "not interactable";
       };
-      return Until(c, [&] { return state() == (want ? "interactable" : "not interactable"); },
-                   c.name + (want ? " interactable" : " not interactable"), state);
+      return Until(c, [&] { return state() == want; }, c.name + " " + want, state);
     }
     case Op::Tap:
     case Op::Press: {

@@ -364,7 +364,36 @@ std::array<Look, kCompanions> CompanionLooks() {
   buddy.shirt = {Neck::V, Sleeve::Short, Hem::Hip, Trim::None, Print::Dots, kCoral, kWhite};
   buddy.pants = {Legs::Long, Skirt::Skater, PantsTrim::None, Print::None, kMint, kWhite};
   buddy.shoes = {ShoeCut::MaryJane, kViolet, kSunshine};
-  return {pal, buddy};
+  // Levels 2 and 3 bring friends of their own: the same two builds, restyled.
+  Look sporty = pal;
+  sporty.tone = 4;
+  sporty.brows = {BrowCut::Arch, kInk, 1, 12};
+  sporty.hair = {Fringe::Curly, BackCut::Ponytail, 30, HairMat(kInk), kCoral};
+  sporty.shirt = {Neck::V, Sleeve::Short, Hem::Hip, Trim::None, Print::Dots, kMint, kWhite};
+  sporty.pants = {Legs::Long, Skirt::None, PantsTrim::Cuffs, Print::None, kViolet, kWhite};
+  sporty.shoes = {ShoeCut::Sneaker, kCoral, kWhite};
+  Look dreamy = buddy;
+  dreamy.tone = 0;
+  dreamy.smile = {LipCut::Grin, kLipRose};
+  dreamy.hair = {Fringe::Tousled, BackCut::Cloud, -30, HairMat(kSunshine)};
+  dreamy.shirt = {Neck::Crew, Sleeve::Short, Hem::Hip, Trim::Star, Print::None, kViolet, kSunshine};
+  dreamy.pants = {Legs::Shorts, Skirt::Skater, PantsTrim::None, Print::None, kSky, kWhite};
+  dreamy.shoes = {ShoeCut::MaryJane, kTeal, kWhite};
+  Look bright = pal;
+  bright.tone = 2;
+  bright.smile = {LipCut::Grin, kLipBerry};
+  bright.hair = {Fringe::Tousled, BackCut::Cloud, 40, HairMat(kCocoa), kMint};
+  bright.shirt = {Neck::Crew, Sleeve::Short, Hem::Hip, Trim::Star, Print::None, kSunshine, kCoral};
+  bright.pants = {Legs::Long, Skirt::Skater, PantsTrim::None, Print::None, kTeal, kWhite};
+  bright.shoes = {ShoeCut::Sneaker, kViolet, kSunshine};
+  Look sunny = buddy;
+  sunny.tone = 1;
+  sunny.brows = {BrowCut::Soft, kCocoa, 1, 12};
+  sunny.hair = {Fringe::Tousled, BackCut::Ponytail, 40, HairMat(kCandyPink), kSky};
+  sunny.shirt = {Neck::V, Sleeve::Short, Hem::Hip, Trim::None, Print::Dots, kSky, kWhite};
+  sunny.pants = {Legs::Shorts, Skirt::None, PantsTrim::Cuffs, Print::None, kDenim, kWhite};
+  sunny.shoes = {ShoeCut::MaryJane, kCoral, kSunshine};
+  return {pal, buddy, sporty, dreamy, bright, sunny};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace kit {
 
 inline constexpr int kMakeoverCharacters = 3;
 inline constexpr int kStudioLevels = 10;
-inline constexpr int kCompanions = 2;
+inline constexpr int kCompanions = 6;  // two per makeover level
 inline constexpr int kPimpleCount = 3;
 inline constexpr int kCreamCount = 2;
 

@@ -85,7 +85,12 @@ void RegisterBackgrounds(engine::SpriteCatalogue& catalogue) {
                       [paint](cairo_t* cr) { Thumbnail(cr, paint); }));
   }
   catalogue.Add(Def("bg.menu", "screens", screen, MenuBackdrop));
-  catalogue.Add(Def("bg.salon", "screens", screen, Salon));
+  // The salons of levels 1, 2 and 3.
+  const std::array<std::pair<const char*, SalonLook>, 3> salons{{{"bg.salon", {palette::kBlushPink, palette::kLavender}},
+                                                                 {"bg.salon2", {palette::kMint, palette::kSky}},
+                                                                 {"bg.salon3", {palette::kPeach, palette::kCandyPink}}}};
+  for (const auto& [name, look] : salons)
+    catalogue.Add(Def(name, "screens", screen, [look = look](cairo_t* cr) { Salon(cr, look); }));
   catalogue.Add(Def("bg.studio", "screens", screen, Studio));
 }
 

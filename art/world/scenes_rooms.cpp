@@ -180,9 +180,9 @@ void WallShelf(cairo_t* cr, double x, double y, double w) {
 
 }  // namespace
 
-void Salon(cairo_t* cr) {
+void Salon(cairo_t* cr, const SalonLook& look) {
   cairo_rectangle(cr, 0, 0, kSceneW, 1340);
-  Fill(cr, Tint(kBlushPink, 0.25));
+  Fill(cr, Tint(look.wall, 0.25));
   for (double x = 0; x < kSceneW; x += 120) {
     cairo_rectangle(cr, x, 0, 60, 1340);
   }
@@ -209,15 +209,15 @@ void Salon(cairo_t* cr) {
   FairyLights(cr, -20, 70, 1100, 70, 70);
   // Vanity counter along the bottom.
   cairo_rectangle(cr, -10, 1340, kSceneW + 20, kSceneH - 1340);
-  Shaded(cr, kLavender, Tint(kLavender, -0.1), 0, -20);
+  Shaded(cr, look.counter, Tint(look.counter, -0.1), 0, -20);
   for (int i = 0; i < 3; ++i) {
     RoundedRectPath(cr, 40 + i * 350, 1480, 300, 180, 20);
-    Shaded(cr, Tint(kLavender, 0.3), kLavender, 0, 12);
+    Shaded(cr, Tint(look.counter, 0.3), look.counter, 0, 12);
     RoundedRectPath(cr, 150 + i * 350, 1550, 80, 20, 10);
     Flat(cr, kSunshine, 2.5);
   }
   RoundedRectPath(cr, -20, 1310, kSceneW + 40, 60, 18);
-  Shaded(cr, kWhite, Tint(kLavender, 0.25), 0, 14);
+  Shaded(cr, kWhite, Tint(look.counter, 0.25), 0, 14);
   BrushCup(cr, 120, 1320);
   Lipstick(cr, 240, 1320, 48, kCandyPink);
   Lipstick(cr, 290, 1320, 42, kCoral);

@@ -323,7 +323,8 @@ TEST_F(DriverTest, WhatAPlayerSeesAndHears) {
       {"tap CoveredBtn\nexpect nolog \"CoveredBtn pressed\"\nexpect covered CoveredBtn\n", 0, ""},
       {"press OffBtn\n", 1, "expected OffBtn visible to press, got off screen"},
       {"press FadedBtn\n", 1, "expected FadedBtn visible to press, got transparent"},
-      {"expect visible Panel\nexpect covered OffBtn\nexpect covered Nothing\n", 0, ""},
+      {"expect visible Panel\nexpect covered OffBtn\n", 0, ""},
+      {"expect covered Nothing\n", 1, "expected an object Nothing, got none"},
       {"press Nothing\n", 1, "expected an active object Nothing, got none"},
       // Colours, counters, anchors.
       {"expect tint BlackCard 0 0 0\nexpect tint WhiteCard 1 1 1\nexpect tint WhiteCard 0.99 1 1\n", 0, ""},

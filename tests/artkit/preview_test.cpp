@@ -178,11 +178,15 @@ TEST_F(ArtkitPreview, DISABLED_Buttons) {
 
 TEST_F(ArtkitPreview, DISABLED_Companions) {
   const double k = 0.14;
-  Sheet sheet = NewSheet(900, 600);
+  // One row per makeover level: its character between her two friends.
+  Sheet sheet = NewSheet(900, 600 * art::kit::kMakeoverCharacters);
   const art::Outfit party{.hair = 0, .lips = 6, .blush = 0, .pants = 13, .earrings = 1, .necklace = 1};
-  Compose(sheet.cr, {{"companion1"}}, 150, 140, k);
-  Compose(sheet.cr, art::DressedLook(0, party), 450, 140, k);
-  Compose(sheet.cr, {{"companion2"}}, 750, 140, k);
+  for (int level = 0; level < art::kit::kMakeoverCharacters; ++level) {
+    const double y = 140 + 600 * level;
+    Compose(sheet.cr, {{"companion" + std::to_string(2 * level + 1)}}, 150, y, k);
+    Compose(sheet.cr, art::DressedLook(level, party), 450, y, k);
+    Compose(sheet.cr, {{"companion" + std::to_string(2 * level + 2)}}, 750, y, k);
+  }
   Save(sheet, "characters.companions.png");
 }
 

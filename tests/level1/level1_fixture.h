@@ -1,5 +1,5 @@
 #pragma once
-// The real "Level1" scene on a headless engine with an in-memory store, the whole art kit
+// The real "Level1" scene (or another makeover level) on a headless engine with an in-memory store, the whole art kit
 // and an ad manager double that survives the load. Time goes in fixed steps of 0.02 s so
 // each frame runs exactly one physics step; the finger goes through the real input path.
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include "art/ui/interface.h"
 #include "art/world/backgrounds.h"
 #include "levels/level1_script.h"
+#include "levels/level2_script.h"
+#include "levels/level3_script.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/ref.h"
@@ -48,11 +50,21 @@ class Level1Fixture : public ::testing::Test {
     ads = &o.AddComponent<testing_support::RecordingAds>();
     e.DontDestroyOnLoad(o);
     BeforeLoad();
-    ASSERT_TRUE(e.LoadSceneNow("Level1"));
+    ASSERT_TRUE(e.LoadSceneNow("Level" + std::to_string(LevelNumber())));
     e.Frame(0);  // the scene starts: the controller publishes itself
-    ASSERT_NE(Level1Script::instance(), nullptr);
+    ASSERT_NE(Controller(), nullptr);
   }
   virtual void BeforeLoad() {}
+  // Which makeover level the fixture loads, 1..3.
+  virtual int LevelNumber() const { return 1; }
+  // The running level's controller, through its own class's instance.
+  wardrobe::WardrobeLevel* Controller() const {
+    switch (LevelNumber()) {
+      case 2: return levels::Level2Script::instance();
+      case 3: return levels::Level3Script::instance();
+      default: return levels::Level1Script::instance();
+    }
+  }
 
   Level1Script& L() { return *Level1Script::instance(); }
   void Run(float seconds) {

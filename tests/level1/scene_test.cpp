@@ -1,6 +1,6 @@
-// The real "Level1" scene holds every object its controller needs, named after its field,
-// consistent wardrobe lists, zones the tools can reach while the face is framed, tools that
-// take the finger anywhere on them, and only sprites the art kit draws.
+// The real "Level1", "Level2" and "Level3" scenes hold every object their controller needs,
+// named after its field, consistent wardrobe lists, zones the tools can reach while the face
+// is framed, tools that take the finger anywhere on them, and only sprites the art kit draws.
 #include <array>
 
 #include "makeover/level/motion.h"
@@ -16,9 +16,14 @@ using makeover::MakeoverLevel;
 using wardrobe::WardrobeLevel;
 using Field = engine::ObjectRef WardrobeLevel::*;
 
-using SceneTest = Level1Fixture;
+// Every makeover level's scene comes from the same builder; each is checked alike.
+class SceneTest : public Level1Fixture, public ::testing::WithParamInterface<int> {
+ protected:
+  int LevelNumber() const override { return GetParam(); }
+  WardrobeLevel& L() { return *Controller(); }
+};
 
-TEST_F(SceneTest, EveryObjectFieldHoldsAnObjectNamedAfterIt) {
+TEST_P(SceneTest, EveryObjectFieldHoldsAnObjectNamedAfterIt) {
   const std::vector<std::pair<std::string, Field>> fields{
       {"Character1", &MakeoverLevel::Character1}, {"Character2", &MakeoverLevel::Character2},
       {"Character3", &MakeoverLevel::Character3}, {"Circle1", &MakeoverLevel::Circle1},
@@ -69,7 +74,7 @@ TEST_F(SceneTest, EveryObjectFieldHoldsAnObjectNamedAfterIt) {
   EXPECT_TRUE(Obj("SoapRight").CompareTag("Soap"));
 }
 
-TEST_F(SceneTest, TheWardrobeListsAreCompleteAndConsistent) {
+TEST_P(SceneTest, TheWardrobeListsAreCompleteAndConsistent) {
   ASSERT_EQ(L().AllSelectionOption.size(), 17u);
   for (size_t k = 0; k < 17; ++k) EXPECT_EQ(Of(L().AllSelectionOption[k]).Name(), "AllSelectionOption[" + std::to_string(k) + "]");
   for (const wardrobe::CategorySpec& spec : wardrobe::Categories()) {
@@ -101,7 +106,7 @@ TEST_F(SceneTest, TheWardrobeListsAreCompleteAndConsistent) {
 
 // While the face is framed each zone lies inside the tools' clamp box, and the tool can
 // bring its working part onto the zone's centre without leaving the box.
-TEST_F(SceneTest, EveryZoneIsInsideTheToolBoxAndWithinReachOfItsTool) {
+TEST_P(SceneTest, EveryZoneIsInsideTheToolBoxAndWithinReachOfItsTool) {
   Run(1.1f);
   struct Reach {
     std::string zone, tool, part;
@@ -127,7 +132,7 @@ TEST_F(SceneTest, EveryZoneIsInsideTheToolBoxAndWithinReachOfItsTool) {
   }
 }
 
-TEST_F(SceneTest, APressAnywhereOnAToolTakesIt) {
+TEST_P(SceneTest, APressAnywhereOnAToolTakesIt) {
   const std::vector<std::string> tools{"Tool1", "Tool2", "Tool3", "Tool4", "SoapHands", "BlushTool"};
   for (const std::string& t : tools) {
     GameObject& tool = Obj(t);
@@ -158,7 +163,7 @@ TEST_F(SceneTest, APressAnywhereOnAToolTakesIt) {
   }
 }
 
-TEST_F(SceneTest, EverySpriteTheSceneShowsIsDrawnByTheArtKit) {
+TEST_P(SceneTest, EverySpriteTheSceneShowsIsDrawnByTheArtKit) {
   std::vector<std::string> missing;
   const auto need = [&](const std::string& sprite, const std::string& where) {
     if (!sprite.empty() && !e.sprites().Has(sprite)) missing.push_back(where + ": " + sprite);
@@ -176,6 +181,9 @@ TEST_F(SceneTest, EverySpriteTheSceneShowsIsDrawnByTheArtKit) {
   for (const auto& s : L().AllEyeBrowSprite) need(s, "AllEyeBrowSprite");
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, SceneTest, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace level1_test

@@ -133,7 +133,9 @@ TEST_P(StoredWeek, OffersWhatTheWeekSays) {
   EXPECT_EQ(Offered(), c.offered);
   EXPECT_EQ(Active("rewardPanel"), c.open);
   EXPECT_EQ(Countdown().Enabled(), c.countdown != nullptr);
-  if (c.countdown) EXPECT_EQ(Countdown().text, c.countdown);
+  if (c.countdown) {
+    EXPECT_EQ(Countdown().text, c.countdown);
+  }
   EXPECT_EQ(shell::ReadInt(shell::keys::lastClaimedDay), c.lastClaimedDayAfter);
   EXPECT_EQ(shell::ReadInt(shell::keys::clicked), c.clickedAfter);
   EXPECT_EQ(StoredDays(), c.days) << "day marks are the claims' alone";

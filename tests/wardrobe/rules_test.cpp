@@ -98,7 +98,9 @@ struct RulesCase {
   WardrobeRules rules;
   bool eyesInAfterOneSecond;
   bool taskAsks;
-  bool traces;
+  bool itemsTraced;    // "BBB", "Game object <i> is active."
+  bool countsTraced;   // "Count 1: ", "Value4 : ", "Count 2: "
+  bool faceEndTraced;  // "D"
 };
 
 class WardrobeRulesTest : public VariantFixture, public ::testing::WithParamInterface<RulesCase> {
@@ -129,19 +131,21 @@ TEST_P(WardrobeRulesTest, TheLaterLevelsTraceTheirWayThroughTheFaceStep) {
   Forward();
   Forward();
   Forward();  // lips: the face step ends
-  const bool t = GetParam().traces;
-  EXPECT_EQ(Traced("BBB"), t);
-  EXPECT_EQ(Traced("Count 1: 1"), t);
-  EXPECT_EQ(Traced("Value4 : 0"), t);
-  EXPECT_EQ(Traced("Count 2: 0"), t);
-  EXPECT_EQ(Traced("Game object 4 is active."), t);
-  EXPECT_EQ(Traced("D"), t);
+  const RulesCase& c = GetParam();
+  EXPECT_EQ(Traced("BBB"), c.itemsTraced);
+  EXPECT_EQ(Traced("Game object 4 is active."), c.itemsTraced);
+  EXPECT_EQ(Traced("Count 1: 1"), c.countsTraced);
+  EXPECT_EQ(Traced("Value4 : 0"), c.countsTraced);
+  EXPECT_EQ(Traced("Count 2: 0"), c.countsTraced);
+  EXPECT_EQ(Traced("D"), c.faceEndTraced);
   EXPECT_FALSE(Traced("C")) << "the clothes step has not ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controllers, WardrobeRulesTest,
-                         ::testing::Values(RulesCase{"level1", {}, false, true, false},
-                                           RulesCase{"level2", Level2(), true, false, true}),
+                         ::testing::Values(RulesCase{"level1", {}, false, true, false, false, false},
+                                           RulesCase{"level2", Level2(), true, false, true, true, true},
+                                           RulesCase{"level3", levels::Level3Preset().wardrobe, true, true, true,
+                                                     false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VariantFixture, InLevelTwoTheWingsPanelLeavesTheBackgroundsGateShut) {
