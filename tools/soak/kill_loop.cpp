@@ -27,6 +27,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "tools/soak/scratch_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -308,13 +310,10 @@ int main(int argc, char** argv) {
   cli.add_option("--work", work, "folder for the data and the script (default: a fresh temporary folder)");
   CLI11_PARSE(cli, argc, argv);
   const bool temporary = work.empty();
-  if (temporary) {
-    std::string pattern = (fs::temp_directory_path() / "glowup-kill-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      std::cerr << "glowup_kill_loop: cannot make a temporary folder\n";
-      return 2;
-    }
-    work = pattern;
+  if (temporary) work = soak::MakeScratchFolder("glowup-kill");
+  if (work.empty()) {
+    std::cerr << "glowup_kill_loop: cannot make a temporary folder\n";
+    return 2;
   }
   int status = 2;
   try {

@@ -22,6 +22,7 @@
 #include "platform/engine/random.h"
 #include "platform/ui/button.h"
 #include "shell/keys.h"
+#include "tools/soak/scratch_folder.h"
 
 namespace {
 
@@ -254,13 +255,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--trace", trace, "print every action");
   CLI11_PARSE(cli, argc, argv);
   const bool temporary = dataDir.empty();
-  if (temporary) {
-    std::string pattern = (fs::temp_directory_path() / "glowup-monkey-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      std::cerr << "glowup_monkey: cannot make a temporary folder\n";
-      return 2;
-    }
-    dataDir = pattern;
+  if (temporary) dataDir = soak::MakeScratchFolder("glowup-monkey");
+  if (dataDir.empty()) {
+    std::cerr << "glowup_monkey: cannot make a temporary folder\n";
+    return 2;
   }
   Counts counts;
   try {
