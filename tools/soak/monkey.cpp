@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,14 @@ class Monkey {
   }
 
   void Restart() {
+    // The device's clock starts at a fixed time, so a seed replays, and runs on across restarts.
+    std::optional<engine::DeviceClock> clock;
+    if (run_) clock = E().clock();
     run_.reset();
     app::RunOptions options;
     options.dataDir = dataDir_;
     options.logToStderr = false;
+    options.clock = "2026-01-01 10:00:00";
     options.seed = static_cast<uint32_t>(random_.Range(0, INT_MAX));
     if (scenes_.empty()) {
       run_ = std::make_unique<app::GameRun>(options);
@@ -94,6 +99,7 @@ class Monkey {
     if (random_.Value() < 0.7f) options.startScene = scenes_[static_cast<size_t>(random_.Range(0, static_cast<int>(scenes_.size())))];
     Say("start at " + (options.startScene.empty() ? std::string("the first scene") : options.startScene));
     run_ = std::make_unique<app::GameRun>(options);
+    if (clock) E().clock() = *clock;
     ++counts_.restarts;
   }
 
