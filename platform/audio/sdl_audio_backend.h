@@ -29,6 +29,7 @@ class SdlAudioBackend : public engine::AudioBackend {
   void StopLoop(engine::SourceId source) override;
   void SetVolume(engine::SourceId source, float volume) override;
   void Release(engine::SourceId source) override;
+  void SetPaused(bool paused) override;
 
  private:
   SdlAudioBackend(std::shared_ptr<const ClipBank> clips, engine::Log& log);

@@ -189,7 +189,6 @@ bool Engine::HasScene(const std::string& name) const { return SceneByName(name) 
 
 std::vector<std::string> Engine::SceneNames() const {
   std::vector<std::string> names;
-  names.reserve(scenes_.size());
   for (const auto& s : scenes_) names.push_back(s.name);
   return names;
 }
@@ -336,6 +335,7 @@ void Engine::Frame(float realDelta) {
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { b.Update(); });            // 4
   scheduler_.ResumeTimed(*this);                                 // 5
+  jobs_.Deliver(*this);
   tweens_.Advance(time_.deltaTime);                              // 6
   for (size_t i = 0, n = tickers_.size(); i < n; ++i) {
     const CompKey k = tickers_[i];
@@ -459,12 +459,27 @@ void Engine::Compact() {
   std::erase_if(tickers_, dead);
 }
 
+void Engine::Notify(std::vector<Listener>& listeners, bool value) {
+  std::erase_if(listeners, [this](const Listener& l) { return !Resolve(l.owner); });
+  const auto copy = listeners;
+  for (const auto& l : copy)
+    if (Resolve(l.owner)) l.fn(value);
+}
+
 void Engine::SetOnline(bool online) {
   online_ = online;
-  std::erase_if(connectivity_, [this](const Listener& l) { return !Resolve(l.owner); });
-  const auto listeners = connectivity_;
-  for (const auto& l : listeners)
-    if (Resolve(l.owner)) l.fn(online);
+  Notify(connectivity_, online);
+}
+
+void Engine::SetForeground(bool foreground) {
+  if (foreground == foreground_) return;
+  foreground_ = foreground;
+  audio_->SetPaused(!foreground);
+  Notify(foreground_listeners_, foreground);
+}
+
+void Engine::OnForeground(ObjectId owner, std::function<void(bool)> fn) {
+  foreground_listeners_.push_back({owner, std::move(fn)});
 }
 
 void Engine::OnConnectivity(ObjectId owner, std::function<void(bool)> fn) {
