@@ -12,11 +12,16 @@
 
 namespace {
 
-// One file per fuzzing process, rewritten for every input.
-const std::string& InputPath() {
-  static const std::string path =
+// One file per fuzzing process, rewritten for every input and removed at exit.
+struct InputFile {
+  std::string path =
       (std::filesystem::temp_directory_path() / ("glowup-fuzz-picture-" + std::to_string(getpid()) + ".png")).string();
-  return path;
+  ~InputFile() { std::remove(path.c_str()); }
+};
+
+const std::string& InputPath() {
+  static const InputFile file;
+  return file.path;
 }
 
 bool WriteInput(const uint8_t* data, size_t size) {
