@@ -233,7 +233,9 @@ class KillLoop {
                              std::chrono::duration_cast<std::chrono::milliseconds>(span_).count());
     for (int round = 1; tally_.kills < kills; ++round) {
       std::uniform_int_distribution<long> at(0, std::chrono::duration_cast<std::chrono::microseconds>(span_).count());
-      Play(round, Clock::now() + std::chrono::microseconds(at(random_)));
+      const auto began = Clock::now();
+      // A round that outran its kill was a faster playthrough: later kills spread over that.
+      if (Play(round, began + std::chrono::microseconds(at(random_))).finished) span_ = Clock::now() - began;
       if (Failed()) break;
     }
     std::cout << fmt::format(
