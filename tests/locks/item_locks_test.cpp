@@ -186,8 +186,12 @@ class LockSceneTest : public LockFixture, public ::testing::WithParamInterface<S
 TEST_P(LockSceneTest, EveryLockedButtonCarriesAWatchedIcon) {
   for (const wardrobe::CategorySpec& spec : wardrobe::Categories()) {
     const std::vector<int> locked = wardrobe::LockedItems(C(), spec.category);
-    if (spec.category == Category::Tattoos) EXPECT_EQ(locked, GetParam().tattoos);
-    if (spec.category == Category::Blush) EXPECT_TRUE(locked.empty());
+    if (spec.category == Category::Tattoos) {
+      EXPECT_EQ(locked, GetParam().tattoos);
+    }
+    if (spec.category == Category::Blush) {
+      EXPECT_TRUE(locked.empty());
+    }
     for (size_t i = 0; i < (C().*spec.buttons).size(); ++i) {
       const bool isLocked = std::find(locked.begin(), locked.end(), static_cast<int>(i)) != locked.end();
       engine::GameObject* icon = e.FindAny(ButtonName(spec.category, static_cast<int>(i)) + "Lock");

@@ -106,8 +106,11 @@ TEST_P(OwedTest, PaidOnceAtTheFirstReader) {
   e.Frame(0);
   const int shown = ads ? static_cast<int>(std::count(ads.Get()->calls.begin(), ads.Get()->calls.end(), "ShowInterstitialAd")) : 0;
   EXPECT_EQ(shown, c.interstitials);
-  if (c.after < 0) EXPECT_FALSE(e.prefs().HasKey("showAds")) << "nothing is written";
-  else EXPECT_EQ(e.prefs().GetInt("showAds"), c.after);
+  if (c.after < 0) {
+    EXPECT_FALSE(e.prefs().HasKey("showAds")) << "nothing is written";
+  } else {
+    EXPECT_EQ(e.prefs().GetInt("showAds"), c.after);
+  }
 }
 
 const OwedCase kOwed[] = {
