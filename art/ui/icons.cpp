@@ -318,19 +318,19 @@ void Retry(cairo_t* cr) {
 // A wireless sign struck through.
 void Offline(cairo_t* cr) {
   Grouped(cr, [&] {
-    for (double r : {0.16, 0.3, 0.44}) {
+    for (double r : {0.2, 0.38, 0.56}) {
       cairo_new_sub_path(cr);
-      cairo_arc(cr, 0, 0.28, r, M_PI * 1.25, M_PI * 1.75);
-      StrokeUnit(cr, 0.1);
+      cairo_arc(cr, 0, 0.34, r, M_PI * 1.22, M_PI * 1.78);
+      StrokeUnit(cr, 0.12);
     }
-    CirclePath(cr, 0, 0.28, 0.07);
+    CirclePath(cr, 0, 0.34, 0.08);
     cairo_fill(cr);
-    cairo_move_to(cr, -0.36, -0.34);
-    cairo_line_to(cr, 0.36, 0.38);
-    Knock(cr, true, 0.24);
-    cairo_move_to(cr, -0.36, -0.34);
-    cairo_line_to(cr, 0.36, 0.38);
-    StrokeUnit(cr, 0.1);
+    cairo_move_to(cr, -0.4, -0.36);
+    cairo_line_to(cr, 0.4, 0.4);
+    Knock(cr, true, 0.26);
+    cairo_move_to(cr, -0.4, -0.36);
+    cairo_line_to(cr, 0.4, 0.4);
+    StrokeUnit(cr, 0.11);
   });
 }
 
