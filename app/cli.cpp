@@ -41,12 +41,18 @@ RunOptions MakeRunOptions(const CommandLine& cl) {
   // such runs never touch the player's own.
   o.logPath = (cl.dataDir.empty() ? DefaultStateDir() : cl.dataDir) + "/glowup.log";
   o.configDir = cl.dataDir.empty() ? DefaultConfigDir() : cl.dataDir;
+  // The analytics events go beside the log.
+  o.stateDir = cl.dataDir.empty() ? DefaultStateDir() : cl.dataDir;
   o.headless = cl.headless;
   o.seed = cl.seed.value_or(cl.headless ? 1u : std::random_device{}());
   o.clock = cl.clock;
   o.startScene = cl.scene;
   // A run on its own data folder keeps its caches there too, so tests leave nothing behind.
   if (!cl.dataDir.empty()) o.cacheDir = cl.dataDir + "/cache";
+  o.withoutAds = cl.ads == "off";
+  o.sandbox->seed = o.seed;
+  // Headless, nobody is there to press a close button: full-screen ads close by themselves.
+  o.sandbox->autoClose = cl.headless;
   return o;
 }
 std::string Footer() {
@@ -127,6 +133,9 @@ int Main(int argc, char** argv) {
   if (!cl.icons.empty()) return WriteIcons(cl.icons, kAppId);
   if (!cl.script.empty()) cl.headless = true;
   const RunOptions options = MakeRunOptions(cl);
+  if (cl.dataDir.empty() && HomeDir().empty())
+    std::cerr << "glowup: no home folder (HOME unset and none in the password database); the save goes to "
+              << options.dataDir << "\n";
   std::unique_ptr<SaveLock> lock;
   if (const int busy = LockSave(cl, options.dataDir, lock)) return busy;
   engine::Log::Rotate(options.logPath, kLogRuns);

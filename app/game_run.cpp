@@ -4,10 +4,26 @@
 #include <stdexcept>
 
 #include "app/registry.h"
+#include "platform/sdk/ad_network.h"
+#include "platform/sdk/analytics.h"
+#include "platform/sdk/consent.h"
+#include "services/ads_choice.h"
 #include "platform/device/gallery.h"
 #include "platform/render/font_set.h"
 
 namespace app {
+
+namespace {
+// The sandbox's services for this run, drawn in the game's look.
+void ConfigureSandbox(engine::Engine& e, const RunOptions& options) {
+  options.sandbox->look = {"ui.panel.notice", "ui.dim", "ui.btn.pill.teal", "ui.btn.pill.violet", "ui.btn.close"};
+  e.Statics<services::AdsChoice>().withoutAds = options.withoutAds;
+  e.Statics<sdk::AdNetwork>().Configure(options.sandbox);
+  const std::string events = options.stateDir.empty() ? std::string() : options.stateDir + "/events.jsonl";
+  e.Statics<sdk::Analytics>().Configure(events, options.sandbox->analyticsUnavailable);
+  e.Statics<sdk::ConsentInformation>().Configure(options.dataDir.empty() ? std::string() : options.dataDir + "/consent.json");
+}
+}  // namespace
 
 GameRun::GameRun(const RunOptions& options) : options_(options) {
   engine::EngineOptions eo;
@@ -30,6 +46,7 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
   if (options.urlOpener) e.SetUrlOpener(options.urlOpener());
   if (options.clock && !e.clock().Set(*options.clock))
     throw std::runtime_error("bad clock \"" + *options.clock + "\": use \"YYYY-MM-DD HH:MM:SS\"");
+  ConfigureSandbox(e, options);
   if (!options.cacheDir.empty()) device::Gallery::Of(e).SetCacheDir(options.cacheDir);
   if (options.frameReader) e.SetFrameReader(options.frameReader(e));
   e.jobs().SetWaitEachFrame(options.headless);

@@ -21,6 +21,7 @@ void LogPath(engine::Engine& e, const std::string& path) {
 }  // namespace
 
 void AlbumImages::OnEnable() {
+  if (engine::GameObject* hint = Empty.Get()) hint->SetActive(true);
   if (isOneByOne) ShowPicture();
   else BuildGrid();
 }
@@ -34,6 +35,7 @@ bool AlbumImages::ListFolder(const std::string& path) { return ListFiles(FolderO
 
 bool AlbumImages::ListFiles(const std::optional<std::string>& where) {
   files = where ? ListPngs(*where) : std::vector<std::string>{};
+  if (engine::GameObject* hint = Empty.Get()) hint->SetActive(files.empty());
   if (!files.empty()) return true;
   engine().log().Info("Length is 0");
   return false;

@@ -23,6 +23,8 @@
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
+#include "services/ads_choice.h"
+#include "services/consent_form.h"
 
 namespace scenes {
 
@@ -310,6 +312,9 @@ void BuildMainMenu(engine::Engine& e) {
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);
   AddAlbumButtons(canvas);
+  // A fresh install is asked for consent here, once the splash's bar has run; with ads off
+  // there is nothing to consent to.
+  if (!e.Statics<services::AdsChoice>().withoutAds) e.CreateObject("Consent_Form").AddComponent<services::Consent_Form>();
 }
 
 }  // namespace scenes

@@ -459,6 +459,13 @@ void Engine::Compact() {
   std::erase_if(tickers_, dead);
 }
 
+void Engine::HoldMute(const std::string& reason, bool hold) {
+  const bool was = OutputMuted();
+  std::erase(muteHolds_, reason);
+  if (hold) muteHolds_.push_back(reason);
+  if (OutputMuted() != was) audio_->SetOutputMuted(OutputMuted());
+}
+
 void Engine::Notify(std::vector<Listener>& listeners, bool value) {
   std::erase_if(listeners, [this](const Listener& l) { return !Resolve(l.owner); });
   const auto copy = listeners;

@@ -95,6 +95,9 @@ class Engine {
   void SetPrefs(std::unique_ptr<Prefs> prefs) { if (prefs) prefs_ = std::move(prefs); }
   AudioBackend& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> audio) { if (audio) audio_ = std::move(audio); }
+  // The sound output is silent while any reason holds it (a full-screen ad, say).
+  void HoldMute(const std::string& reason, bool hold);
+  bool OutputMuted() const { return !muteHolds_.empty(); }
   SpriteCatalogue& sprites() { return sprites_; }
   const SpriteCatalogue& sprites() const { return sprites_; }
   Tweens& tweens() { return tweens_; }
@@ -118,12 +121,12 @@ class Engine {
   }
 
   // Every clip an audio source started, in order (scenarios and tests read it), and whether
-  // each start could be heard (its source neither muted nor at volume 0).
+  // each start could be heard (its source neither muted nor at volume 0, the output not held silent).
   const std::vector<std::string>& SoundsStarted() const { return soundsStarted_; }
   bool StartedAudibly(size_t index) const { return index < soundsAudible_.size() && soundsAudible_[index]; }
   void RecordSound(const std::string& clip, bool audible) {
     soundsStarted_.push_back(clip);
-    soundsAudible_.push_back(audible);
+    soundsAudible_.push_back(audible && !OutputMuted());
   }
   SourceId NextSourceId() { return nextSourceId_++; }
 
@@ -245,6 +248,7 @@ class Engine {
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::string> soundsStarted_;
   std::vector<bool> soundsAudible_;
+  std::vector<std::string> muteHolds_;
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;

@@ -150,13 +150,27 @@ std::string FindFallbackFont(char32_t codePoint) {
   // Outline fonts only: SDL_ttf scales them to any size.
   FcPatternAddBool(query, FC_SCALABLE, FcTrue);
   FcCharSetDestroy(wanted);
-  Match m;
-  MatchPattern(query, m);
-  FcCharSet* has = nullptr;
-  if (!m.pattern || FcPatternGetCharSet(m.pattern, FC_CHARSET, 0, &has) != FcResultMatch ||
-      !FcCharSetHasChar(has, static_cast<FcChar32>(codePoint)))
-    return {};
-  return FileOf(m);
+  FcConfigSubstitute(nullptr, query, FcMatchPattern);
+  FcDefaultSubstitute(query);
+  // The best match may still lack the character (it weighs the family first): take the
+  // first font in fontconfig's order that really has it.
+  FcResult result = FcResultNoMatch;
+  FcFontSet* fonts = FcFontSort(nullptr, query, FcFalse, nullptr, &result);
+  FcPatternDestroy(query);
+  if (!fonts) return {};
+  std::string file;
+  for (int i = 0; i < fonts->nfont && file.empty(); ++i) {
+    FcCharSet* has = nullptr;
+    FcBool scalable = FcFalse;
+    FcChar8* path = nullptr;
+    if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch &&
+        FcCharSetHasChar(has, static_cast<FcChar32>(codePoint)) &&
+        FcPatternGetBool(fonts->fonts[i], FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable &&
+        FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+      file = reinterpret_cast<const char*>(path);
+  }
+  FcFontSetDestroy(fonts);
+  return file;
 }
 
 FontSet::FontSet(engine::Log& log) : log_(log), files_(FindQuicksand()) {

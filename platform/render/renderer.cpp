@@ -612,8 +612,7 @@ struct Renderer::Impl {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit = true;
         if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
           events.visible = false;
-        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
-            e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
           events.visible = true;
         // A press that loses its window would otherwise stay down forever.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerDown) {

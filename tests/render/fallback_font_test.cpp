@@ -28,10 +28,10 @@ TEST(FallbackFont, CjkCharactersAreDrawnWithAFontThatHasThem) {
   log.SetStderr(false);
   FontSet fonts(log);
   ASSERT_EQ(fonts.Error(), "");
-  for (const char32_t cp : {U'日', U'本', U'한'}) {
+  for (const char32_t cp : {U'日', U'本', U'한', U'😀'}) {
     const std::string file = FindFallbackFont(cp);
     ASSERT_FALSE(file.empty()) << "no font for U+" << std::hex << static_cast<uint32_t>(cp)
-                               << " (install fonts-wqy-microhei)";
+                               << " (install fonts-wqy-microhei and fonts-symbola)";
     EXPECT_EQ(file.find("uicksand"), std::string::npos) << file;
   }
   const SDL_Color plum{0x4A, 0x2E, 0x4F, 255};
