@@ -349,6 +349,7 @@ void Engine::Frame(float realDelta) {
   FlushDestroys();                                               // 10
   ApplySceneLoad();
   Compact();
+  prefs_->RetryWrites();
 }
 
 void Engine::Render() {
