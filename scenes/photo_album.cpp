@@ -24,8 +24,7 @@ constexpr Vec2 kGridSize{3 * kCellPitch.x - (kCellPitch.x - kCellSize.x), 3 * kC
 
 // A layer over the screen, drawn above its siblings.
 GameObject& Layer(GameObject& canvas, const std::string& name, int order) {
-  GameObject& o = canvas.engine().CreateObject(name, &canvas);
-  o.AddComponent<engine::RectTransform>().Stretch();
+  GameObject& o = Stretched(canvas, name);
   o.AddComponent<engine::Canvas>().sortingOrder = order;
   return o;
 }
