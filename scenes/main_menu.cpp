@@ -19,6 +19,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/spin_wheel.h"
 #include "scenes/calendar_panel.h"
+#include "scenes/main_menu_layout.h"
 #include "scenes/photo_parts.h"
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
@@ -129,11 +130,11 @@ void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScre
   AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 330}}, Bind(ref, &MianScreen::PlayButton));
   AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 110}},
                     Bind(ref, &MianScreen::TestingPlayBtn));
-  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, 170}, {120, 370}}, Bind(ref, &MianScreen::WheelPanel_On));
-  AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, 170}, {120, 170}}, [ref] {
+  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow2}}, Bind(ref, &MianScreen::WheelPanel_On));
+  AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow1}}, [ref] {
     if (MianScreen* s = ref.Get()) s->openLink(kGameLink);
   });
-  AddButton(canvas, "showCountryBar", "ui.btn.heart", {{1, 0}, {160, 170}, {-120, 370}},
+  AddButton(canvas, "showCountryBar", "ui.btn.heart", {{1, 0}, {160, kSideButtonHeight}, {-120, kSideRow2}},
             Bind(ref, &MianScreen::showCountryBar));
 }
 
@@ -183,12 +184,12 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
   spin.interactable = false;
   spin.gameObject().AddComponent<menus::InteractableLook>();
   screen.SpinBtn = engine::Ref<engine::Button>(spin);
-  AddText(popUp, "Hint", "Watch an ad, then spin to win coins!", 44, {{0.5f, 0.5f}, {900, 80}, {0, -610}}).color = kWhite;
-  engine::Button& watch = AddLabelledButton(popUp, "WatchAdBtn", "ui.btn.pill.teal", "WATCH AD", {{0.5f, 0.5f}, {520, 160}, {0, -750}},
+  AddText(popUp, "Hint", "Watch an ad, then spin to win coins!", 44, {{0.5f, 0.5f}, {900, 80}, {0, -600}}).color = kWhite;
+  engine::Button& watch = AddLabelledButton(popUp, "WatchAdBtn", "ui.btn.pill.teal", "WATCH AD", {{0.5f, 0.5f}, {520, 150}, {0, -720}},
                                             Bind(ref, &MianScreen::Show_Add));
   watch.gameObject().AddComponent<menus::InteractableLook>();
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);
-  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF));
+  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -250}}, Bind(ref, &MianScreen::WheelPanel_OF));
 
   screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(AddCoinBurst(popUp, "_Coinsparticle", centre));
   screen.WheelPopUp = engine::ObjectRef(popUp);
@@ -307,11 +308,12 @@ void BuildMainMenu(engine::Engine& e) {
   BuildCarousel(canvas, screen, ref);
   BuildHud(canvas, screen, ref);
   BuildSettings(canvas, screen);
+  // The photo buttons go before the pop-ups, so an open pop-up covers them.
+  AddAlbumButtons(canvas);
   AddCalendarPanel(canvas);
   BuildCountryBar(canvas, screen);
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);
-  AddAlbumButtons(canvas);
   // A fresh install is asked for consent here, once the splash's bar has run; with ads off
   // there is nothing to consent to.
   if (!e.Statics<services::AdsChoice>().withoutAds) e.CreateObject("Consent_Form").AddComponent<services::Consent_Form>();
