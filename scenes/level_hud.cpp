@@ -188,8 +188,8 @@ void BuildHud(LevelBuild& b) {
   Button(canvas, "HomeMethod", "ui.btn.home", {0, 1}, {120, -240}, Call(l, &MakeoverLevel::HomeMethod));
   AddToolButtons(b, canvas);
   AddStepButtons(b, canvas);
-  l.RightBtn5 = &Button(canvas, "RightBtn5", "ui.btn.arrow.right", {1, 0.5f}, {545, -400});
-  l.LeftBtn1 = &Button(canvas, "LeftBtn1", "ui.btn.arrow.left", {0, 0.5f}, {-345, -400});
+  l.RightBtn5 = &Button(canvas, "RightBtn5", "ui.btn.arrow.right", {1, 0.5f}, wardrobe::WardrobeLevel::kForwardOut);
+  l.LeftBtn1 = &Button(canvas, "LeftBtn1", "ui.btn.arrow.left", {0, 0.5f}, wardrobe::WardrobeLevel::kBackOut);
   AddScore(b, canvas);
   AddSettings(b, canvas);
   AddLoadingOverlay(b, canvas);

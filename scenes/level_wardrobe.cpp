@@ -9,6 +9,7 @@
 
 #include "art/kit/kit.h"
 #include "makeover/custom_anim.h"
+#include "platform/engine/camera.h"
 #include "scenes/level_builder.h"
 #include "scenes/ui_builder.h"
 #include "wardrobe/categories.h"
@@ -22,12 +23,16 @@ using makeover::MakeoverLevel;
 using wardrobe::WardrobeLevel;
 
 constexpr int kColumns = 9;
-constexpr float kCell = 106, kPitch = 112, kRowPitch = 118;
-// The card reaches the bottom edge; its top stays clear of the forward and back buttons.
-constexpr Vec2 kPanelSize{1064, 470};
-constexpr Vec2 kMainPosition{0, -490};  // where the panel's top edge comes to rest
-constexpr float kHeader = 90;           // the card's title band
-constexpr float kGridCentre = -kHeader / 2;
+constexpr float kCell = 106, kPitch = 112, kRowPitch = 114;
+// The card hangs from its top edge down to the screen's bottom; its items keep above the
+// bottom banner's 150 px and its top below the forward and back buttons.
+constexpr float kRestTop = 1320;     // reference pixels from the top of the screen
+constexpr float kBannerClear = 150;  // the bottom strip kept free of items
+constexpr Vec2 kPanelSize{1064, engine::Camera::kReferenceHeight - kRestTop};
+constexpr Vec2 kMainPosition{0, engine::Camera::kReferenceHeight / 2 - kRestTop};  // the top edge at rest
+constexpr float kHeader = 74;  // the card's title band
+// The middle of the band between the title and the bottom strip, from the card's centre.
+constexpr float kGridCentre = kPanelSize.y / 2 - (kHeader + kPanelSize.y - kBannerClear) / 2;
 
 // A small bounce when the panel settles: its "move" animation.
 void AddMoveAnimation(GameObject& panel) {

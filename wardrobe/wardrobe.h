@@ -54,9 +54,9 @@ class WardrobeLevel : public makeover::MakeoverLevel {
  public:
   // Anchored positions of the forward and back buttons off screen, and the panels' local
   // position while they are away.
-  static constexpr engine::Vec2 kForwardOut{545, -400};
-  static constexpr engine::Vec2 kBackOut{-345, -400};
-  static constexpr engine::Vec2 kBackAway{-1345, -400};
+  static constexpr engine::Vec2 kForwardOut{545, kArrowRowY};
+  static constexpr engine::Vec2 kBackOut{-345, kArrowRowY};
+  static constexpr engine::Vec2 kBackAway{-1345, kArrowRowY};
   static inline const engine::Vec3 kPanelAway{0, -2345, 0};
   // The level's last framing, before the completion's final pose.
   static inline const engine::Vec3 kEndView{-0.25f, -3, 0};

@@ -45,9 +45,11 @@ class MakeoverLevel : public engine::Behaviour {
   static inline const engine::Vec3 kToolButtonIn{400, -350, 0};
   // A step's tool button slides in and takes presses again.
   static void SlideToolButtonIn(const engine::ObjectRef& button, float seconds);
-  // Wardrobe buttons and panels (anchored positions).
-  static constexpr engine::Vec2 kForwardIn{-145, -400};
-  static constexpr engine::Vec2 kBackIn{145, -400};
+  // Wardrobe buttons and panels (anchored positions). The forward and back buttons ride
+  // above a risen panel's title.
+  static constexpr float kArrowRowY = -260;
+  static constexpr engine::Vec2 kForwardIn{-145, kArrowRowY};
+  static constexpr engine::Vec2 kBackIn{145, kArrowRowY};
   static constexpr engine::Vec2 kPanelParked{0, -1096};
   static constexpr int kPanelCount = 17;
   static constexpr int kScoreStep = 3;

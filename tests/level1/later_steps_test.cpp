@@ -51,8 +51,8 @@ TEST_F(LaterSteps, BrushingTheBlushOnSlidesTheForwardButtonIn) {
   Run(1.6f);
   EXPECT_FALSE(brush.ActiveSelf());
   const Vec2 forward = Anchored(Of(L().RightBtn5));
-  EXPECT_NEAR(forward.x, -145, 0.1f);
-  EXPECT_NEAR(forward.y, -400, 0.1f);
+  EXPECT_NEAR(forward.x, makeover::MakeoverLevel::kForwardIn.x, 0.1f);
+  EXPECT_NEAR(forward.y, makeover::MakeoverLevel::kForwardIn.y, 0.1f);
 
   L().BlushMethod(1);  // painted: presses now swap finished blush items
   EXPECT_FALSE(Of(L().BlushObj).ActiveSelf());

@@ -1,13 +1,15 @@
 // Banners never cover a control: over every scene of the game, no button a player can reach
 // meets the strip of a banner that can be shown there. The top and bottom banners, once
 // shown, stay across scenes, so every scene keeps both strips clear; a pop-up that swaps in
-// the medium rectangle keeps its buttons above it while it is open.
+// the medium rectangle keeps its buttons above it while it is open; a wardrobe panel risen to
+// its rest keeps its items clear of the banners and of the forward and back buttons.
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "makeover/level/makeover_level.h"
 #include "platform/engine/engine.h"
 #include "platform/sdk/ad_types.h"
 #include "platform/sdk/banner_view.h"
@@ -92,6 +94,35 @@ TEST_P(BannerClearTest, PopUpsKeepTheirButtonsAboveTheMediumRectangle) {
     p->SetActive(true);
     EXPECT_TRUE(Covered(*p, banners).empty()) << p->Name() << ": " << ::testing::PrintToString(Covered(*p, banners));
     p->SetActive(false);
+  }
+}
+
+// The panels rise one at a time to mainPosition, the arrows slide in beside them.
+TEST_P(BannerClearTest, RisenWardrobePanelsKeepTheirItemsClear) {
+  engine::GameObject* spot = e.Find("mainPosition");
+  if (!spot) GTEST_SKIP() << "no wardrobe here";
+  const engine::Vec2 rest = spot->GetComponent<engine::RectTransform>()->AnchoredPosition();
+  const auto place = [&](const std::string& name, engine::Vec2 at) {
+    engine::GameObject* o = e.FindAny(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (o) o->GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+    return o ? ScreenBox(*o->GetComponent<engine::RectTransform>()) : Box{};
+  };
+  const std::vector<Box> clear{Strip(sdk::kBanner, true), Strip(sdk::kBanner, false),
+                               place("RightBtn5", makeover::MakeoverLevel::kForwardIn),
+                               place("LeftBtn1", makeover::MakeoverLevel::kBackIn)};
+  for (int i = 0; i < makeover::MakeoverLevel::kPanelCount; ++i) {
+    const std::string name = fmt::format("AllSelectionOption[{}]", i);
+    engine::GameObject* panel = e.FindAny(name);
+    ASSERT_NE(panel, nullptr) << name;
+    auto* rt = panel->GetComponent<engine::RectTransform>();
+    const engine::Vec2 parked = rt->AnchoredPosition();
+    rt->SetAnchoredPosition(rest);
+    const bool wasOn = panel->ActiveSelf();
+    panel->SetActive(true);
+    EXPECT_TRUE(Covered(*panel, clear).empty()) << name << ": " << ::testing::PrintToString(Covered(*panel, clear));
+    panel->SetActive(wasOn);
+    rt->SetAnchoredPosition(parked);
   }
 }
 
