@@ -217,16 +217,21 @@ engine::AnimClip FlagPop(float delay) {
   return clip;
 }
 
+// The profile's medium rectangle holds the top 750 px and the bottom banner may stay: both
+// steps keep their cards in the band between (reference y 755-1765, from the centre here).
+constexpr float kProfileBandCentre = -300;
+
 void BuildFlagStep(GameObject& bg, menus::countrySelection& profile, const engine::Ref<menus::countrySelection>& ref) {
   GameObject& flags = Stretched(bg, "flagScreen");
-  engine::Image& card = AddImage(flags, "Card", "ui.panel.plain", {{0.5f, 0.5f}, {1000, 1460}, {0, -50}});
+  engine::Image& card = AddImage(flags, "Card", "ui.panel.plain", {{0.5f, 0.5f}, {1000, 1010}, {0, kProfileBandCentre}});
   card.sliced = true;
-  constexpr int kColumns = 5;
-  constexpr Vec2 kCell{190, 140};
-  constexpr Vec2 kFlag{170, 116};
+  constexpr int kColumns = 7;
+  constexpr Vec2 kCell{136, 98};
+  constexpr Vec2 kFlag{124, 84};
+  constexpr float kFirstRow = 10;
   for (size_t i = 0; i < art::kCountries.size(); ++i) {
     const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
-    const Vec2 at{(static_cast<float>(column) - 2) * kCell.x, 470 - static_cast<float>(row) * kCell.y};
+    const Vec2 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCell.x, kFirstRow - static_cast<float>(row) * kCell.y};
     const std::string sprite = art::FlagSpriteName(art::kCountries[i].code);
     const int index = static_cast<int>(i);
     engine::Button& b = AddButton(flags, "allBtns[" + std::to_string(i) + "]", sprite, {{0.5f, 0.5f}, kFlag, at}, [ref, index] {
@@ -239,10 +244,10 @@ void BuildFlagStep(GameObject& bg, menus::countrySelection& profile, const engin
     profile.allFlags.push_back(sprite);
     profile.allBtns.emplace_back(o.GetComponent<engine::Image>());
   }
-  AddButton(flags, "clickNamesBtn", "ui.btn.next", {{0.5f, 0.5f}, {190, 200}, {380, -640}}, Bind(ref, &menus::countrySelection::clickNamesBtn));
-  engine::Image& heading = AddImage(flags, "selectYourCountryPanel", "ui.panel.notice", {{0.5f, 0.5f}, {800, 180}, {0, 690}});
+  AddButton(flags, "clickNamesBtn", "ui.btn.next", {{0.5f, 0.5f}, {170, 180}, {380, -680}}, Bind(ref, &menus::countrySelection::clickNamesBtn));
+  engine::Image& heading = AddImage(flags, "selectYourCountryPanel", "ui.panel.notice", {{0.5f, 0.5f}, {640, 120}, {-40, 130}});
   heading.sliced = true;
-  AddText(heading.gameObject(), "Heading", "Choose your country", 56, {{0.5f, 0.5f}, {700, 100}, {0, 6}});
+  AddText(heading.gameObject(), "Heading", "Choose your country", 50, {{0.5f, 0.5f}, {600, 90}, {0, 4}});
   profile.flagScreen = engine::ObjectRef(flags);
   profile.selectYourCountryPanel = engine::ObjectRef(heading.gameObject());
 }
@@ -250,7 +255,7 @@ void BuildFlagStep(GameObject& bg, menus::countrySelection& profile, const engin
 void BuildNameStep(GameObject& bg, menus::countrySelection& profile, const engine::Ref<menus::countrySelection>& ref) {
   GameObject& names = Stretched(bg, "nameScreen");
   AddDim(names);
-  engine::Image& card = AddImage(names, "Card", "ui.panel.plain", {{0.5f, 0.5f}, {920, 960}, {0, 60}});
+  engine::Image& card = AddImage(names, "Card", "ui.panel.plain", {{0.5f, 0.5f}, {920, 960}, {0, kProfileBandCentre}});
   card.sliced = true;
   GameObject& c = card.gameObject();
   AddText(c, "Title", "What's your name?", 60, {{0.5f, 1}, {800, 110}, {0, -90}});
@@ -299,7 +304,7 @@ void BuildCountryBar(GameObject& canvas, MianScreen& screen) {
   BuildFlagStep(bg, profile, ref);
   BuildNameStep(bg, profile, ref);
   // Closing skips the profile from either step, and puts the top banner back.
-  engine::Button& close = AddButton(bg, "nextBtnClick", "ui.btn.close", {{1, 1}, {140, 150}, {-90, -90}},
+  engine::Button& close = AddButton(bg, "nextBtnClick", "ui.btn.close", {{1, 1}, {130, 140}, {-80, -830}},
                                     Bind(ref, &menus::countrySelection::nextBtnClick));
   close.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
   profile.bgData = engine::ObjectRef(bg);

@@ -2,7 +2,8 @@
 // meets the strip of a banner that can be shown there. The top and bottom banners, once
 // shown, stay across scenes, so every scene keeps both strips clear; a pop-up that swaps in
 // the medium rectangle keeps its buttons above it while it is open; a wardrobe panel risen to
-// its rest keeps its items clear of the banners and of the forward and back buttons.
+// its rest keeps its items clear of the banners and of the forward and back buttons; the
+// profile's two steps keep clear of its own rectangle at the top.
 #include <string>
 #include <vector>
 
@@ -95,6 +96,20 @@ TEST_P(BannerClearTest, PopUpsKeepTheirButtonsAboveTheMediumRectangle) {
     EXPECT_TRUE(Covered(*p, banners).empty()) << p->Name() << ": " << ::testing::PrintToString(Covered(*p, banners));
     p->SetActive(false);
   }
+}
+
+// The profile swaps the top banner for a medium rectangle at the top; the bottom one may stay.
+TEST_P(BannerClearTest, ProfileStepsKeepClearOfItsRectangle) {
+  engine::GameObject* profile = e.FindAny("countryName");
+  if (!profile) GTEST_SKIP() << "no profile here";
+  profile->SetActive(true);
+  for (const char* step : {"flagScreen", "nameScreen"}) {
+    engine::GameObject* o = e.FindAny(step);
+    ASSERT_NE(o, nullptr) << step;
+    o->SetActive(true);
+  }
+  const std::vector<Box> banners{Strip(sdk::kMediumRectangle, true), Strip(sdk::kBanner, false)};
+  EXPECT_TRUE(Covered(*profile, banners).empty()) << ::testing::PrintToString(Covered(*profile, banners));
 }
 
 // The panels rise one at a time to mainPosition, the arrows slide in beside them.
