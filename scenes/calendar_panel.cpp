@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/main_menu_layout.h"
 #include "scenes/ui_builder.h"
+#include "shell/ad_placements.h"
 
 namespace scenes {
 
@@ -123,6 +124,8 @@ void AddCalendarPanel(GameObject& canvas) {
   ownCanvas.SetEnabled(false);
   auto& timer = host.AddComponent<RewardTimer>();
   AddPanel(host, timer, engine::Ref<RewardTimer>(timer));
+  // Opened above the profile on a fresh install: the profile's rectangle waits below it.
+  host.AddComponent<shell::HidesMediumBanner>().popUp = timer.rewardPanel;
 }
 
 }  // namespace scenes

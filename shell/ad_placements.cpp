@@ -34,6 +34,28 @@ void ExitBigBanner::OnEnable() {
 }
 void ExitBigBanner::OnDisable() { services::WithAds(BottomBannerBack); }
 
+void HidesMediumBanner::LateUpdate() {
+  const engine::GameObject* open = popUp.Get();
+  if (!open || !open->ActiveInHierarchy()) {
+    Restore();
+    return;
+  }
+  services::WithAds([this](AdsManager& ads) {
+    const std::shared_ptr<sdk::BannerView>& rect = ads.rectBannerObj;
+    if (!rect || !rect->Visible()) return;
+    rect->Hide();
+    hidden_ = rect;
+  });
+}
+
+void HidesMediumBanner::OnDisable() { Restore(); }
+
+void HidesMediumBanner::Restore() {
+  const std::shared_ptr<sdk::BannerView> rect = hidden_.lock();
+  hidden_.reset();
+  if (rect && !rect->Destroyed()) rect->Show();
+}
+
 void AdsCallings::Start() { PayOwedInterstitial(); }
 
 void PayOwedInterstitial() {

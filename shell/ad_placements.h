@@ -4,7 +4,11 @@
 // bottom while it is open; showBottomBanner shows the bottom banner when its object comes
 // on; AdsCallings pays, as its scene starts, the interstitial a home button owed. Every call
 // is skipped when no ad manager is registered.
+#include <memory>
+
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/sdk/banner_view.h"
 
 namespace shell {
 
@@ -25,6 +29,20 @@ class ExitBigBanner : public engine::Behaviour {
  public:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+// For a pop-up opened above one that owns a medium rectangle: while popUp is open the
+// rectangle stays hidden, however late it came, and it shows again once popUp closes.
+class HidesMediumBanner : public engine::Behaviour {
+ public:
+  engine::ObjectRef popUp;
+
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  void Restore();
+  std::weak_ptr<sdk::BannerView> hidden_;
 };
 
 class AdsCallings : public engine::Behaviour {
