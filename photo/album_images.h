@@ -54,6 +54,7 @@ class AlbumImages : public engine::Behaviour {
     ShownPicture thumbnail;
     bool requested = false;
   };
+  int PerPage() const;
   void ShowPicture();
   void BuildGrid();
   bool ListFolder(const std::string& path);

@@ -84,5 +84,7 @@ void BuildCharacter(LevelBuild& b);
 void BuildTools(LevelBuild& b);
 void BuildHud(LevelBuild& b);
 void BuildWardrobe(LevelBuild& b);
+// After the wardrobe's buttons are bound: the locked items' icons and their unlock wiring.
+void BuildItemLocks(LevelBuild& b);
 
 }  // namespace scenes::level

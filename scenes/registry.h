@@ -15,6 +15,9 @@ void BuildMainMenu(engine::Engine& engine);
 void BuildMakeoverLevel(engine::Engine& engine, int level);
 void BuildSelectionPlaceholder(engine::Engine& engine);
 void BuildStudioPlaceholder(engine::Engine& engine);
+// The connectivity watchdog with its checker and offline notice; every game scene after the
+// splash has one.
+void AddConnectivityWatchdog(engine::Engine& engine);
 // Scenes outside the game's flow, reachable with --scene.
 void BuildEngineDemo(engine::Engine& engine);
 void BuildToolsDemo(engine::Engine& engine);

@@ -12,8 +12,6 @@
 namespace sdk::views {
 
 namespace {
-const engine::Color kInk = engine::Color::Hex(0x3A2440);
-const engine::Color kCard = engine::Color::Hex(0xFFF8F0);
 const engine::Color kBadge = engine::Color::Hex(0xFFC93C);
 const engine::Color kStrip = engine::Color::Hex(0xE9F4FF);
 
@@ -29,6 +27,14 @@ engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, 
   engine::GameObject& o = parent.engine().CreateObject(name, &parent);
   o.AddComponent<engine::RectTransform>().Place(anchor, size, at);
   return o;
+}
+
+// The sprite, nine-sliced, or the flat colour when there is no sprite.
+engine::Image& Painted(engine::GameObject& o, const std::string& sprite, engine::Color color) {
+  auto& img = o.AddComponent<engine::Image>(sprite);
+  img.sliced = !sprite.empty();
+  img.color = sprite.empty() ? color : engine::Color{1, 1, 1, 1};
+  return img;
 }
 
 // The yellow "Ad" badge and the "Sample ad" mark every sandbox ad carries.
@@ -54,6 +60,7 @@ const char* Title(AdFormat format) {
 engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, int order, bool shade,
                             const std::string& shadeSprite) {
   engine::GameObject& canvas = engine::CreateCanvas(host.engine(), name, order, &host);
+  canvas.GetComponent<engine::Canvas>()->sortingLayer = kSandboxLayer;
   if (!shade) return canvas;
   engine::GameObject& s = host.engine().CreateObject("AdShade", &canvas);
   s.AddComponent<engine::RectTransform>().Stretch();
@@ -67,10 +74,7 @@ engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, i
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
                           const std::string& sprite, engine::Color color) {
   engine::GameObject& o = Placed(parent, name, size, at);
-  auto& img = o.AddComponent<engine::Image>(sprite);
-  img.sliced = !sprite.empty();
-  img.color = sprite.empty() ? color : engine::Color{1, 1, 1, 1};
-  img.raycastTarget = false;
+  Painted(o, sprite, color).raycastTarget = false;
   return o;
 }
 
@@ -85,9 +89,7 @@ engine::GameObject& PushButton(engine::GameObject& parent, const std::string& na
                                engine::Vec2 size, engine::Vec2 at, const std::string& sprite, engine::Color color,
                                std::function<void()> onClick) {
   engine::GameObject& o = Placed(parent, name, size, at);
-  auto& img = o.AddComponent<engine::Image>(sprite);
-  img.sliced = !sprite.empty();
-  img.color = sprite.empty() ? color : engine::Color{1, 1, 1, 1};
+  Painted(o, sprite, color);
   o.AddComponent<engine::Button>().AddListener(std::move(onClick));
   if (!text.empty()) Label(o, name + "Text", text, size.y * 0.36f, size, {0, 0}, engine::Color::Hex(0xFFFFFF));
   return o;

@@ -10,10 +10,16 @@
 
 namespace sdk::views {
 
-// Sorting orders above any scene canvas: banners, then full-screen ads, then dialogs.
+// The sandbox draws on a sorting layer above every scene's own layers, like a phone's ad
+// window over the game; within it: banners, then full-screen ads, then dialogs.
+inline constexpr int kSandboxLayer = 100;
 inline constexpr int kBannerOrder = 20000;
 inline constexpr int kFullScreenOrder = 30000;
 inline constexpr int kDialogOrder = 31000;
+
+// The sandbox's own ink and card colours, for every view it draws.
+inline const engine::Color kInk = engine::Color::Hex(0x3A2440);
+inline const engine::Color kCard = engine::Color::Hex(0xFFF8F0);
 
 // A canvas under the host; with a shade it covers the screen and takes every finger. The
 // shade is the sprite given, or a dark veil when it is empty.

@@ -69,6 +69,20 @@ TEST(FallbackFont, MixedTextsKeepOneLineAndMeasureAsDrawn) {
   EXPECT_GT(fonts.Measure(name, true, 56), fonts.Measure("Mia", true, 56));
 }
 
+// A text needing more fonts than stay open keeps the ones its runs are drawn with.
+TEST(FallbackFont, ATextNeedingMoreFontsThanStayOpenIsDrawnWhole) {
+  engine::Log log;
+  log.SetStderr(false);
+  FontSet fonts(log, 1);
+  ASSERT_EQ(fonts.Error(), "");
+  const std::string name = "Mia 日本 😀";
+  const int width = fonts.Measure(name, true, 56);
+  EXPECT_GT(width, fonts.Measure("Mia 日本", true, 56));
+  SurfacePtr drawn = fonts.Render(name, true, 56, 0, engine::TextAlign::Center, {0, 0, 0, 255});
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->w, width);
+}
+
 TEST(FallbackFont, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {
   for (const std::string& s : {std::string("Mia"), std::string("日本"), std::string("é😀")})
     EXPECT_EQ([&] {
