@@ -18,6 +18,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/spin_wheel.h"
 #include "scenes/calendar_panel.h"
+#include "scenes/portrait.h"
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
@@ -68,17 +69,9 @@ std::function<void()> Bind(const engine::Ref<Script>& ref, void (Script::*op)())
 }
 
 void AddCardLayers(GameObject& card, int character) {
-  const engine::SpriteCatalogue& sprites = card.engine().sprites();
-  const float scale = kCardSize.y / art::rig::kFigureHeight;
-  const float midY = (art::rig::kHairTop.y + art::rig::kSoles.y) / 2;
-  const Vec2 pivot{-art::rig::kFaceCenter.x * scale, -midY * scale};
-  for (const char* layer : kCardLayers) {
-    const std::string name = art::kit::CharacterName(character, layer);
-    const engine::SpriteDef* def = sprites.Find(name);
-    if (!def) continue;
-    const Vec2 size = def->size * scale;
-    AddImage(card, layer, name, {{0.5f, 0.5f}, size, pivot + def->CenterFromPivot(size)});
-  }
+  std::vector<PortraitLayer> layers;
+  for (const char* layer : kCardLayers) layers.push_back({layer, art::kit::CharacterName(character, layer), {}});
+  AddPortrait(card, kCardSize, layers);
 }
 
 GameObject& AddCard(GameObject& canvas, int character) {
