@@ -87,8 +87,7 @@ GameObject& AddLockBadge(GameObject& card, Lock lock, int level) {
                                   {{0.5f, 0}, {150, 150}, {0, 250}});
   badge.raycastTarget = false;
   AddText(badge.gameObject(), "Price", ad ? "Watch" : std::to_string(DressUpSelectionScript::kLevelPrice), 40,
-          {{0.5f, 0}, {260, 60}, {0, -40}})
-      .color = kWhite;
+          {{0.5f, 0}, {260, 60}, {0, -40}});
   auto& watcher = badge.gameObject().AddComponent<shell::checkReward>();
   watcher.idName = std::string(shell::keys::LevelUnlocked.prefix);
   watcher.methodID = level;
@@ -96,11 +95,13 @@ GameObject& AddLockBadge(GameObject& card, Lock lock, int level) {
   return badge.gameObject();
 }
 
-// The progress overlay over a card: it takes the card's taps until progress opens it.
-GameObject& AddProgressOverlay(GameObject& card, int level) {
-  engine::Image& dim = AddImage(card, "allLockedLevels[" + std::to_string(level - 1) + "]", "ui.panel.plain", {{0.5f, 0.5f}, kCard, {}});
+// The progress overlay over a card (beside it, so that its taps do not reach the card's
+// button): it takes the card's taps until progress opens it.
+GameObject& AddProgressOverlay(GameObject& content, Vec2 at, int level) {
+  engine::Image& dim = AddImage(content, "allLockedLevels[" + std::to_string(level - 1) + "]", "ui.panel.plain", {{0, 0.5f}, kCard, at});
   dim.sliced = true;
   dim.color = kShade;
+  dim.raycastTarget = true;
   AddImage(dim.gameObject(), "Star", "ui.star.empty", {{0.5f, 0.5f}, {200, 200}, {0, 60}}).raycastTarget = false;
   AddText(dim.gameObject(), "Hint", "Finish level " + std::to_string(level) + "\nto open", 44, {{0.5f, 0.5f}, {380, 140}, {0, -110}})
       .color = kWhite;
@@ -139,7 +140,7 @@ void AddCard(GameObject& content, DressUpSelectionScript& screen, int level) {
       break;
     }
   }
-  if (lock == Lock::Progress) screen.allLockedLevels.emplace_back(&AddProgressOverlay(card, level));
+  if (lock == Lock::Progress) screen.allLockedLevels.emplace_back(&AddProgressOverlay(content, at, level));
 }
 
 void AddList(GameObject& canvas, DressUpSelectionScript& screen) {
@@ -155,6 +156,15 @@ void AddList(GameObject& canvas, DressUpSelectionScript& screen) {
   track.sliced = true;
   auto& bar = track.gameObject().AddComponent<engine::Scrollbar>();
   list.scrollbar = &bar;
+  // The handle shows where the list stands.
+  constexpr float kHandle = 120, kTrack = 420;
+  engine::Image& handle = AddImage(track.gameObject(), "Handle", "ui.progress.fill", {{0.5f, 0.5f}, {kHandle, 28}, {-(kTrack - kHandle) / 2 + 8, 0}});
+  handle.sliced = true;
+  const engine::ObjectRef handleRef(&handle.gameObject());
+  bar.OnValueChanged([handleRef](float v) {
+    engine::GameObject* h = handleRef.Get();
+    if (auto* rt = h ? h->GetComponent<engine::RectTransform>() : nullptr) rt->SetAnchoredPosition({(v - 0.5f) * (kTrack - kHandle - 16), 0});
+  });
 
   auto& scroller = canvas.engine().CreateObject("ScrollBarMoveHorizontal", &canvas).AddComponent<ScrollBarMoveHorizontal>();
   scroller.Horizonal = &bar;

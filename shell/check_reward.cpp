@@ -1,12 +1,12 @@
 #include "shell/check_reward.h"
 
-#include "shell/keys.h"
+#include "platform/engine/object.h"
 #include "shell/store.h"
 
 namespace shell {
 
 void checkReward::Start() {
-  if (ReadInt(idName + std::to_string(methodID), 0) != kUnlocked) return;
+  if (!IsUnlocked(idName + std::to_string(methodID))) return;
   if (engine::GameObject* o = obj.Get()) o->SetActive(false);
 }
 

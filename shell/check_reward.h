@@ -1,8 +1,8 @@
 #pragma once
 // The lock-overlay watcher: placed on a lock icon, it hides the icon when the scene starts if
-// the mark it watches (idName + methodID, "LevelNumber" + 3 = LevelNumber3) is unlocked. It
-// writes nothing, so every lock of the game (wardrobe items by ad or coins, studio levels)
-// shares it.
+// the mark it watches (a prefix and a number, "EyeMethod2" + 5, "LevelNumber" + 3) is set to
+// unlocked. It writes nothing. Wardrobe item locks and the level locks both use it.
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/behaviour.h"
@@ -12,9 +12,9 @@ namespace shell {
 
 class checkReward : public engine::Behaviour {
  public:
-  std::string idName;
-  int methodID = 0;
-  engine::ObjectRef obj;
+  std::string idName;    // the mark's prefix
+  int32_t methodID = 0;  // the number after it
+  engine::ObjectRef obj;  // what to hide, normally the icon itself
 
   void Start() override;
 };
