@@ -1,8 +1,9 @@
 # The two commands a newcomer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: play test deps configure-release build-test bench clean
+.PHONY: play test deps configure-release build-test bench install clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,6 +26,11 @@ test: build-test
 bench: configure-release
 	cmake --build build/release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The game, its desktop entry, icons, metainfo and man page under PREFIX (DESTDIR for packaging).
+install: configure-release
+	cmake --build build/release --target glowup glowup_icons -j $(JOBS)
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

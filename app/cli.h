@@ -16,8 +16,9 @@ struct CommandLine {
   std::string scene;
   bool trace = false;
   int width = 0, height = 0;  // --size; 0 = the mode's default
-  std::string artSheet, soundSheet;
+  std::string artSheet, soundSheet, icons;
   std::string ads = "sandbox";
+  std::optional<bool> fullscreen;  // --fullscreen / --windowed; empty: as last time
 };
 
 int Main(int argc, char** argv);

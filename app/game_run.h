@@ -8,17 +8,26 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/sdk/sandbox_settings.h"
 
 namespace app {
 
 struct RunOptions {
   std::string dataDir;
   std::string logPath;
+  std::string stateDir;  // the analytics events go here; empty keeps them in memory
+  std::string configDir;  // where the window remembers its place (desktop only)
   bool headless = true;
   bool logToStderr = true;
   uint32_t seed = 1;
   std::optional<std::string> clock;  // local "YYYY-MM-DD HH:MM:SS"
   std::string startScene;            // empty: build index 0
+  bool withoutAds = false;           // --ads off
+  // The sandbox ad network's behaviour, shared by every run of one process (a restart keeps it).
+  std::shared_ptr<sdk::SandboxSettings> sandbox = std::make_shared<sdk::SandboxSettings>();
+  std::string cacheDir;              // empty: the desktop's cache folder
+  // Reads the frame just drawn, for photos; empty where the runner sets its own.
+  std::function<engine::Engine::FrameReader(engine::Engine&)> frameReader;
   // Makes the sound output of a run; empty gives the recording null backend.
   std::function<std::unique_ptr<engine::AudioBackend>(engine::Log&)> audio;
   // Makes the run's link opener; empty logs links and opens nothing (headless runs).

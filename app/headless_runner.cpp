@@ -31,7 +31,9 @@ int RunScript(const CommandLine& cl, const RunOptions& options) {
 }
 }  // namespace
 
-int RunHeadless(const CommandLine& cl, const RunOptions& options) {
+int RunHeadless(const CommandLine& cl, const RunOptions& base) {
+  RunOptions options = base;
+  options.frameReader = OffscreenFrames(cl.width, cl.height);
   if (!cl.script.empty()) return RunScript(cl, options);
   try {
     GameRun run(options);

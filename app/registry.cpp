@@ -10,6 +10,12 @@ std::unique_ptr<engine::Prefs> OpenPrefs(const std::string& dataDir, engine::Log
   return store::PrefStore::Open(dataDir, log);
 }
 
+std::vector<std::string> GameSceneNames() {
+  engine::Engine e;
+  scenes::RegisterAll(e);
+  return e.SceneNames();
+}
+
 void RegisterGame(engine::Engine& engine) {
   art::RegisterAll(engine.sprites());
   scenes::RegisterAll(engine);

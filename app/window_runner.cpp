@@ -4,10 +4,16 @@
 #include <iostream>
 #include <thread>
 
+#include "app/window_memory.h"
 #include "art/sounds/sounds.h"
+#include "art/ui/screens.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/device/desktop_url_opener.h"
+#include "platform/device/gallery.h"
+#include "platform/device/portal_picker.h"
+#include "platform/render/frame_reader.h"
 #include "platform/render/renderer.h"
+#include "platform/render/window_setup.h"
 
 namespace app {
 
@@ -15,6 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kLongestFrame = 0.25f;  // a stalled frame must not jump the game far ahead
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+// A hidden window's loop wakes this often (ms) when no event comes.
+constexpr int kHiddenWait = 250;
 
 void Feed(engine::Input& input, const render::WindowEvents& ev) {
   // A click inside one pump still reaches the game as a press and a release.
@@ -24,9 +32,34 @@ void Feed(engine::Input& input, const render::WindowEvents& ev) {
   for (const auto& k : ev.keys) input.PressKey(k);
   if (!ev.text.empty()) input.TypeText(ev.text);
 }
+
+render::WindowOptions MakeWindowOptions(const CommandLine& cl, const RememberedWindow& memory, engine::Engine& e) {
+  render::WindowOptions wo;
+  if (cl.width > 0) {
+    // An asked-for size is taken as it is, wherever the window was before.
+    wo.width = cl.width;
+    wo.height = cl.height;
+    wo.fitScreen = false;
+  } else {
+    wo.remembered = memory.rect;
+  }
+  wo.fullscreen = cl.fullscreen.value_or(memory.fullscreen);
+  if (const engine::SpriteDef* icon = e.sprites().Find(art::kAppIconSprite)) wo.icon = *icon;
+  return wo;
+}
 }  // namespace
 
+std::string NoDisplayMessage(const std::string& why) {
+  return "glowup: no display to open the window on (" + why +
+         "); set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or run with --headless";
+}
+
 int RunWindowed(const CommandLine& cl, const RunOptions& base) {
+  // Before anything else starts, so a machine without a display gets one clear line.
+  if (std::string why; !render::ProbeDisplay(why)) {
+    std::cerr << NoDisplayMessage(why) << "\n";
+    return 1;
+  }
   auto clips = std::make_shared<audio::ClipBank>();
   RunOptions options = base;
   options.audio = [clips](engine::Log& log) { return audio::SdlAudioBackend::Create(clips, log); };
@@ -40,33 +73,56 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     return 2;
   }
   engine::Engine& e = run->engine();
-  render::WindowOptions wo;
-  if (cl.width > 0) {
-    wo.width = cl.width;
-    wo.height = cl.height;
-  }
-  auto renderer = render::Renderer::CreateWindow(wo, e.log());
+  const std::string memoryPath = options.configDir + "/window.ini";
+  RememberedWindow memory = LoadWindowMemory(memoryPath);
+  auto renderer = render::Renderer::CreateWindow(MakeWindowOptions(cl, memory, e), e.log());
   if (!renderer) {
-    std::cerr << "glowup: no window could be opened (is a display available? try --headless)\n";
+    std::cerr << NoDisplayMessage("the window could not be opened") << "\n";
     return 1;
   }
   e.log().Info("renderer: " + renderer->DriverName());
   renderer->Prewarm(e.sprites(), e.sprites().Names(), 0);
   e.SetRenderHook([&](const engine::DrawList& list) { renderer->Draw(list, e.sprites()); }, true);
+  e.SetFrameReader(render::GameAreaReader(*renderer));
+  auto portal = device::PortalPicker::Connect(e.log());
+  if (portal) {
+    device::Gallery::Of(e).SetSystemPicker(
+        [&portal](const std::string& mime, const std::string& title, device::Gallery::Picked answer) {
+          portal->Open(mime, title, std::move(answer));
+        });
+  }
   auto last = Clock::now();
   const long frames = cl.frames.value_or(-1);
-  for (long n = 0; !e.QuitRequested() && (frames < 0 || n < frames); ++n) {
+  for (long n = 0; !e.QuitRequested() && (frames < 0 || n < frames);) {
     render::WindowEvents ev;
     renderer->Pump(ev);
+    if (portal) portal->Pump();
     if (ev.quit) break;
+    if (ev.visible) e.SetForeground(*ev.visible);
+    if (const auto state = renderer->State()) {
+      memory.fullscreen = state->fullscreen;
+      if (!state->fullscreen) memory.rect = state->rect;
+    }
+    if (!e.Foreground()) {
+      // Nothing to see: no frames, no sound, until the window comes back.
+      renderer->WaitForEvent(kHiddenWait);
+      last = Clock::now();
+      continue;
+    }
     Feed(e.input(), ev);
+    for (const auto& path : ev.dropped) device::Gallery::Of(e).Drop(e, path);
     const auto now = Clock::now();
     const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
     last = now;
     e.Frame(dt);
+    ++n;
     std::this_thread::sleep_until(now + kFramePeriod);
   }
+  if (!SaveWindowMemory(memoryPath, memory)) e.log().Error("cannot write " + memoryPath);
   e.SetRenderHook({}, false);
+  e.SetFrameReader({});
+  device::Gallery::Of(e).SetSystemPicker({});
+  portal.reset();
   renderer.reset();
   run.reset();
   return 0;

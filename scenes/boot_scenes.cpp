@@ -1,9 +1,9 @@
 // The splash and the loading screen: title art, the bar, and room at the top for the
 // medium-rectangle ad.
 #include "platform/ui/canvas.h"
+#include "scenes/ads_objects.h"
 #include "scenes/registry.h"
 #include "scenes/ui_builder.h"
-#include "services/ads_manager.h"
 #include "shell/loading_script.h"
 #include "shell/splash_manager.h"
 
@@ -24,10 +24,7 @@ void BuildSplash(engine::Engine& e) {
   engine::Image& bar = AddBar(canvas, "Bar", "fillBar", {{0.5f, 0}, {760, 72}, {0, 300}});
   AddText(canvas, "LoadingText", "Loading...", 44, {{0.5f, 0}, {760, 80}, {0, 380}});
 
-  engine::GameObject& ads = e.CreateObject("adsmanager");
-  ads.AddComponent<services::AdsManager>().withoutAds = true;
-  ads.SetActive(false);
-
+  engine::GameObject& ads = AddAdsManager(e, false);
   auto& splash = e.CreateObject("splashManager").AddComponent<shell::splashManager>();
   splash.fillBar = &bar;
   splash.adsmanager = &ads;

@@ -1,6 +1,7 @@
 // The main screen: backdrop and logo, the three-card carousel with its selection zone, play
 // and studio buttons, coins, settings, exit, wheel, link and profile, and the three pop-ups
 // (exit, wheel, the country bar with the profile panel, which a close button can skip).
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,10 +19,13 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/spin_wheel.h"
 #include "scenes/calendar_panel.h"
+#include "scenes/photo_parts.h"
 #include "scenes/portrait.h"
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
+#include "services/ads_choice.h"
+#include "services/consent_form.h"
 
 namespace scenes {
 
@@ -43,6 +47,13 @@ struct WheelSlot {
 constexpr std::array<WheelSlot, art::kWheelPieces> kPieces{{
     {10, 22}, {100, 8}, {20, 20}, {200, 4}, {30, 18}, {500, 2}, {40, 14}, {50, 12},
 }};
+
+// The name as typed in the profile and as shown in the main screen's bar: one cap makes it
+// fit both, with room for the caret.
+constexpr engine::Vec2 kTypedNameBox{660, 110};
+constexpr engine::Vec2 kBarNameBox{640, 100};
+constexpr float kNameFont = 56;
+constexpr float kCaretRoom = 24;
 
 // The card's rect and the part of the rig it shows: hair top to soles, centred on the face.
 constexpr Vec2 kCardSize{540, 870};
@@ -101,6 +112,7 @@ void BuildCarousel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mia
 
 void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
+  // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
   AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON));
   engine::Image& counter = AddImage(canvas, "CoinCounter", "ui.coin.counter", {{0, 1}, {320, 96}, {390, -96}});
   counter.sliced = true;
@@ -231,13 +243,17 @@ void BuildNameStep(GameObject& bg, menus::countrySelection& profile, const engin
   engine::Image& fieldFace = field.AddComponent<engine::Image>("ui.panel.notice");
   fieldFace.sliced = true;
   auto& input = field.AddComponent<engine::InputField>();
-  engine::Text& typed = AddText(field, "NameText", "", 56, {{0.5f, 0.5f}, {660, 110}, {0, 0}});
+  engine::Text& typed = AddText(field, "NameText", "", kNameFont, {{0.5f, 0.5f}, kTypedNameBox, {0, 0}});
+  input.fitWidth = std::min(kTypedNameBox.x, kBarNameBox.x) - kCaretRoom;
+  input.placeholder = "Type your name";
   input.OnValueChanged([ref](const std::string&) {
     if (menus::countrySelection* s = ref.Get()) s->onEnteringName();
   });
   engine::Button& next = AddButton(c, "nextBtn", "ui.btn.next", {{0.5f, 0}, {190, 200}, {150, 150}},
                                    Bind(ref, &menus::countrySelection::nextBtnClick));
   next.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
+  // Return takes the typed name, as the next button does.
+  next.shortcut = engine::kConfirmKey;
   AddButton(c, "clickFlagsBtn", "ui.btn.back", {{0.5f, 0}, {170, 180}, {-150, 150}}, Bind(ref, &menus::countrySelection::clickFlagsBtn));
 
   auto& handle = names.AddComponent<menus::textHandle>();
@@ -259,7 +275,7 @@ void BuildCountryBar(GameObject& canvas, MianScreen& screen) {
   profile.mainMenuFlag = engine::Ref<engine::Image>(
       AddImage(strip.gameObject(), "mainMenuFlag", "ui.star.empty", {{0, 0.5f}, {170, 116}, {130, 4}}));
   profile.mainMenuText = engine::Ref<engine::Text>(
-      AddText(strip.gameObject(), "mainMenuText", "Player", 56, {{0.5f, 0.5f}, {640, 100}, {90, 4}}));
+      AddText(strip.gameObject(), "mainMenuText", "Player", kNameFont, {{0.5f, 0.5f}, kBarNameBox, {90, 4}}));
 
   GameObject& bg = Stretched(bar, "bgData");
   AddDim(bg);
@@ -288,6 +304,10 @@ void BuildMainMenu(engine::Engine& e) {
   BuildCountryBar(canvas, screen);
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);
+  AddAlbumButtons(canvas);
+  // A fresh install is asked for consent here, once the splash's bar has run; with ads off
+  // there is nothing to consent to.
+  if (!e.Statics<services::AdsChoice>().withoutAds) e.CreateObject("Consent_Form").AddComponent<services::Consent_Form>();
 }
 
 }  // namespace scenes

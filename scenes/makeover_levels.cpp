@@ -9,6 +9,7 @@
 #include "levels/level2_script.h"
 #include "levels/level3_script.h"
 #include "scenes/level_builder.h"
+#include "scenes/photo_parts.h"
 #include "scenes/settings_panel.h"
 #include "shell/scene_flow.h"
 
@@ -45,6 +46,7 @@ void BuildMakeoverLevel(engine::Engine& e, const LevelRow& row) {
   BuildTools(b);
   BuildHud(b);
   BuildWardrobe(b);
+  AddLevelCamera(*b.hud, controller);
   // Check stays unbound: shown on the blush panel, the forward button would let a returning
   // player skip the brush and leave its pointers on the cheeks for the rest of the level.
   wardrobe::BindButtons(controller);

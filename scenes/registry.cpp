@@ -17,6 +17,7 @@ void RegisterAll(engine::Engine& e) {
   // Not part of the game's flow.
   e.RegisterScene("EngineDemo", 100, BuildEngineDemo);
   e.RegisterScene("ToolsDemo", 101, BuildToolsDemo);
+  e.RegisterScene("AdsDemo", 102, BuildAdsDemo);
 }
 
 }  // namespace scenes

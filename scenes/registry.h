@@ -20,5 +20,6 @@ void BuildStudio(engine::Engine& engine);
 // Scenes outside the game's flow, reachable with --scene.
 void BuildEngineDemo(engine::Engine& engine);
 void BuildToolsDemo(engine::Engine& engine);
+void BuildAdsDemo(engine::Engine& engine);
 
 }  // namespace scenes

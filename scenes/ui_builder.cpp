@@ -34,11 +34,22 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, const
   return Element(parent, name, place).AddComponent<engine::Text>(text, px);
 }
 
+namespace {
+// Keys stand for the buttons that look like them: every close button answers Escape (the
+// topmost one wins, so Escape closes the top panel) and every tick answers Return.
+std::string ShortcutFor(const std::string& sprite) {
+  if (sprite == "ui.btn.close") return engine::kBackKey;
+  if (sprite == "ui.btn.tick") return engine::kConfirmKey;
+  return {};
+}
+}  // namespace
+
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, const Place& place,
                           std::function<void()> onClick) {
   engine::GameObject& o = Element(parent, name, place);
   o.AddComponent<engine::Image>(sprite);
   engine::Button& b = o.AddComponent<engine::Button>();
+  b.shortcut = ShortcutFor(sprite);
   if (onClick) b.AddListener(std::move(onClick));
   return b;
 }

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenario/sandbox_ads.h"
 #include "app/scenario/visibility.h"
 #include "platform/ui/button.h"
 
@@ -136,7 +137,22 @@ int Driver::Drag(const Command& c, engine::Vec2 delta, double seconds, double ru
 }
 
 // Every ad command and ad check: the sandbox ad network is steered from here alone.
-int Driver::Ads(const Command& c) { return Unsupported(c, "the sandbox ad network"); }
+int Driver::Ads(const Command& c) {
+  switch (c.op) {
+    case Op::AdsFill: ApplyAdsSetting(*options_.sandbox, "fill", c.name); return 0;
+    case Op::AdsNext: ApplyAdsSetting(*options_.sandbox, "next", c.name); return 0;
+    case Op::AdsAll: ApplyAdsSetting(*options_.sandbox, "all", c.name); return 0;
+    case Op::ExpectAd: {
+      const std::string shown = ShowingAd();
+      return shown == c.name ? 0 : Fail(c, "ad " + c.name, "ad " + shown);
+    }
+    case Op::ExpectBanner: {
+      const std::string state = BannerState(c.name);
+      return state == c.text ? 0 : Fail(c, "banner " + c.name + " " + c.text, "banner " + c.name + " " + state);
+    }
+    default: return Unsupported(c, "the sandbox ad network");
+  }
+}
 
 int Driver::Exec(const Command& c) {
   if (c.expectation) return Check(c);

@@ -196,10 +196,28 @@ void Loading(cairo_t* cr) {
   CloudBank(cr, 1720, kCream, 70);
 }
 
+// The desktop icon: a candy tile with a heart and a sparkle, still readable at 16 px.
+constexpr engine::Vec2 kAppIcon{512, 512};
+
+void AppIcon(cairo_t* cr) {
+  RoundedRectPath(cr, 20, 20, 472, 472, 112);
+  FillSoft(cr, kCandyPink, 20, 492);
+  cairo_set_line_width(cr, 10);
+  SetColor(cr, kPlum);
+  cairo_stroke(cr);
+  HeartPath(cr, 256, 276, 300);
+  SetColor(cr, kWhite);
+  cairo_fill(cr);
+  SparklePath(cr, 382, 128, 58);
+  SetColor(cr, kSunshine);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 void RegisterScreens(engine::SpriteCatalogue& c) {
   c.Add(MakeSprite("logo", "screens", kLogo, Logo));
+  c.Add(MakeSprite(kAppIconSprite, "screens", kAppIcon, AppIcon));
   c.Add(MakeSprite("screen.splash", "screens", {1080, 1920}, Splash));
   c.Add(MakeSprite("screen.loading", "screens", {1080, 1920}, Loading));
 }

@@ -4,6 +4,9 @@
 
 namespace art {
 
+// The window and desktop icon's sprite (square).
+inline constexpr const char* kAppIconSprite = "app.icon";
+
 // Paints the "Glowup" logo centred on (cx, cy); at scale 1 it is about 900 x 400 px.
 void PaintLogo(cairo_t* cr, double cx, double cy, double scale);
 

@@ -132,7 +132,17 @@ void Mixer::Render(std::span<float> out) {
       ++it;
     }
   }
-  for (float& x : out) x = SoftClip(x);
+  const float step = 1.0f / kFadeFrames;
+  for (float& x : out) {
+    masterGain_ = masterGain_ < masterTarget_ ? std::min(masterTarget_, masterGain_ + step)
+                                              : std::max(masterTarget_, masterGain_ - step);
+    x = SoftClip(x) * masterGain_;
+  }
+}
+
+void Mixer::SetMuted(bool muted) {
+  std::lock_guard lock(mutex_);
+  masterTarget_ = muted ? 0.0f : 1.0f;
 }
 
 size_t Mixer::ActiveVoices() const {

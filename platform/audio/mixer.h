@@ -36,6 +36,9 @@ class Mixer {
   void SetVolume(engine::SourceId source, float volume);
   void Release(engine::SourceId source);
 
+  // Silences the whole output (with a short fade) while set; sources play on unheard.
+  void SetMuted(bool muted);
+
   // Overwrites out with the next out.size() mono frames at kSampleRate.
   void Render(std::span<float> out);
 
@@ -67,6 +70,7 @@ class Mixer {
   std::shared_ptr<const ClipBank> clips_;
   mutable std::mutex mutex_;
   std::unordered_map<engine::SourceId, Source> sources_;
+  float masterTarget_ = 1, masterGain_ = 1;
 };
 
 }  // namespace audio

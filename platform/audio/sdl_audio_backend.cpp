@@ -1,5 +1,7 @@
 #include "platform/audio/sdl_audio_backend.h"
 
+#include <alsa/asoundlib.h>
+
 #include <cstring>
 
 namespace audio {
@@ -8,9 +10,15 @@ namespace {
 // Small enough that a press is heard within a frame or two.
 constexpr Uint16 kDeviceFrames = 512;
 
+// ALSA writes its own complaints to stderr while SDL probes for a device (eight lines on a
+// machine without a sound card); the one line logged below says it all. SDL loads the same
+// shared library, so the handler set here is the one it meets.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<engine::AudioBackend> SdlAudioBackend::Create(std::shared_ptr<const ClipBank> clips, engine::Log& log) {
+  snd_lib_error_set_handler(IgnoreAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.Info(std::string("no sound device: ") + SDL_GetError());
     return std::make_unique<engine::NullAudioBackend>();
@@ -84,5 +92,7 @@ void SdlAudioBackend::StopLoop(engine::SourceId source) { mixer_.StopLoop(source
 void SdlAudioBackend::SetVolume(engine::SourceId source, float volume) { mixer_.SetVolume(source, volume); }
 
 void SdlAudioBackend::Release(engine::SourceId source) { mixer_.Release(source); }
+
+void SdlAudioBackend::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
 }  // namespace audio

@@ -29,6 +29,8 @@ class SdlAudioBackend : public engine::AudioBackend {
   void StopLoop(engine::SourceId source) override;
   void SetVolume(engine::SourceId source, float volume) override;
   void Release(engine::SourceId source) override;
+  void SetOutputMuted(bool muted) override { mixer_.SetMuted(muted); }
+  void SetPaused(bool paused) override;
 
  private:
   SdlAudioBackend(std::shared_ptr<const ClipBank> clips, engine::Log& log);

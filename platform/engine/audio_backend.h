@@ -20,6 +20,10 @@ class AudioBackend {
   virtual void SetVolume(SourceId source, float volume) = 0;
   // The source is gone: stop everything it plays.
   virtual void Release(SourceId source) = 0;
+  // Silences the whole output (sources keep playing, unheard) until unmuted.
+  virtual void SetOutputMuted(bool /*muted*/) {}
+  // The whole output holds still (the game went to the background) or goes on.
+  virtual void SetPaused(bool) {}
 };
 
 struct AudioEvent {

@@ -44,6 +44,10 @@ class Component {
   virtual void OnPointerUp(const PointerEvent&) {}
   // Interface hit test in world units, for raycast targets.
   virtual bool Hit(Vec2 /*world*/) const { return false; }
+  // Keys: a pressed key goes to the topmost active component that answers it (a button's
+  // shortcut), in the order interface hits use.
+  virtual bool AnswersKey(const std::string& /*key*/) const { return false; }
+  virtual void OnKey() {}
   // Components stepped once a frame on game time (animators, particles).
   virtual bool Ticks() const { return false; }
   virtual void Tick(float /*dt*/) {}

@@ -187,6 +187,12 @@ const Engine::SceneEntry* Engine::SceneByIndex(int index) const {
 
 bool Engine::HasScene(const std::string& name) const { return SceneByName(name) != nullptr; }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& s : scenes_) names.push_back(s.name);
+  return names;
+}
+
 bool Engine::LoadScene(const std::string& name) {
   const SceneEntry* e = SceneByName(name);
   if (!e) {
@@ -329,6 +335,7 @@ void Engine::Frame(float realDelta) {
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { b.Update(); });            // 4
   scheduler_.ResumeTimed(*this);                                 // 5
+  jobs_.Deliver(*this);
   tweens_.Advance(time_.deltaTime);                              // 6
   for (size_t i = 0, n = tickers_.size(); i < n; ++i) {
     const CompKey k = tickers_[i];
@@ -451,12 +458,34 @@ void Engine::Compact() {
   std::erase_if(tickers_, dead);
 }
 
+void Engine::HoldMute(const std::string& reason, bool hold) {
+  const bool was = OutputMuted();
+  std::erase(muteHolds_, reason);
+  if (hold) muteHolds_.push_back(reason);
+  if (OutputMuted() != was) audio_->SetOutputMuted(OutputMuted());
+}
+
+void Engine::Notify(std::vector<Listener>& listeners, bool value) {
+  std::erase_if(listeners, [this](const Listener& l) { return !Resolve(l.owner); });
+  const auto copy = listeners;
+  for (const auto& l : copy)
+    if (Resolve(l.owner)) l.fn(value);
+}
+
 void Engine::SetOnline(bool online) {
   online_ = online;
-  std::erase_if(connectivity_, [this](const Listener& l) { return !Resolve(l.owner); });
-  const auto listeners = connectivity_;
-  for (const auto& l : listeners)
-    if (Resolve(l.owner)) l.fn(online);
+  Notify(connectivity_, online);
+}
+
+void Engine::SetForeground(bool foreground) {
+  if (foreground == foreground_) return;
+  foreground_ = foreground;
+  audio_->SetPaused(!foreground);
+  Notify(foreground_listeners_, foreground);
+}
+
+void Engine::OnForeground(ObjectId owner, std::function<void(bool)> fn) {
+  foreground_listeners_.push_back({owner, std::move(fn)});
 }
 
 void Engine::OnConnectivity(ObjectId owner, std::function<void(bool)> fn) {

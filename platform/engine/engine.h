@@ -16,6 +16,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/input.h"
+#include "platform/engine/jobs.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/physics.h"
@@ -67,6 +68,8 @@ class Engine {
   // --- scenes
   void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
+  // Registered scene names, in the order they were registered.
+  std::vector<std::string> SceneNames() const;
   // Takes effect at the end of the frame; false (and an error line) for an unknown scene.
   bool LoadScene(const std::string& name);
   bool LoadScene(int buildIndex);
@@ -91,6 +94,9 @@ class Engine {
   void SetPrefs(std::unique_ptr<Prefs> prefs) { if (prefs) prefs_ = std::move(prefs); }
   AudioBackend& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> audio) { if (audio) audio_ = std::move(audio); }
+  // The sound output is silent while any reason holds it (a full-screen ad, say).
+  void HoldMute(const std::string& reason, bool hold);
+  bool OutputMuted() const { return !muteHolds_.empty(); }
   SpriteCatalogue& sprites() { return sprites_; }
   const SpriteCatalogue& sprites() const { return sprites_; }
   Tweens& tweens() { return tweens_; }
@@ -114,12 +120,12 @@ class Engine {
   }
 
   // Every clip an audio source started, in order (scenarios and tests read it), and whether
-  // each start could be heard (its source neither muted nor at volume 0).
+  // each start could be heard (its source neither muted nor at volume 0, the output not held silent).
   const std::vector<std::string>& SoundsStarted() const { return soundsStarted_; }
   bool StartedAudibly(size_t index) const { return index < soundsAudible_.size() && soundsAudible_[index]; }
   void RecordSound(const std::string& clip, bool audible) {
     soundsStarted_.push_back(clip);
-    soundsAudible_.push_back(audible);
+    soundsAudible_.push_back(audible && !OutputMuted());
   }
   SourceId NextSourceId() { return nextSourceId_++; }
 
@@ -128,10 +134,36 @@ class Engine {
   void SetOnline(bool online);
   void OnConnectivity(ObjectId owner, std::function<void(bool)> fn);
 
+  // Whether the game is in front of the player: false while its window is hidden or
+  // minimised, as a phone app in the background. Sound pauses with it. This is the one
+  // place the platform reports the change; listeners are bound to a live owner.
+  bool Foreground() const { return foreground_; }
+  void SetForeground(bool foreground);
+  void OnForeground(ObjectId owner, std::function<void(bool)> fn);
+
   // Drawing: the hook gets a draw list when a frame is wanted (every frame, or on request).
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
   void BuildDrawList(DrawList& out) const;
+  // The frame just drawn as 24-bit RGB over the game area, top row first. The runner that
+  // draws sets the reader; false when there is none or the frame cannot be read.
+  using FrameReader = std::function<bool(std::vector<uint8_t>& rgb, int& width, int& height)>;
+  void SetFrameReader(FrameReader reader) { frameReader_ = std::move(reader); }
+  bool ReadFrame(std::vector<uint8_t>& rgb, int& width, int& height) const {
+    return frameReader_ && frameReader_(rgb, width, height);
+  }
+
+  // Work on worker threads whose completions come back in phase 5 of a frame.
+  Jobs& jobs() { return jobs_; }
+
+  // Text width in reference pixels as the renderer draws it, from the platform's fonts;
+  // empty when nothing measures (a bare engine in a test).
+  using TextMeasure = std::function<float(const std::string& text, bool bold, float referencePixels)>;
+  void SetTextMeasure(TextMeasure measure) { textMeasure_ = std::move(measure); }
+  std::optional<float> MeasureText(const std::string& text, bool bold, float referencePixels) const {
+    if (!textMeasure_) return std::nullopt;
+    return textMeasure_(text, bold, referencePixels);
+  }
 
   // The device's system memory as it reports it; tests may set it.
   int deviceMemoryMegabytes = SystemMemoryMegabytes();
@@ -178,6 +210,7 @@ class Engine {
   const SceneEntry* SceneByIndex(int index) const;
   GameObject* FindIn(const std::string& path, bool activeOnly) const;
   void Compact();
+  void Notify(std::vector<Listener>& listeners, bool value);
 
   Log log_;
   Time time_;
@@ -214,14 +247,20 @@ class Engine {
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::string> soundsStarted_;
   std::vector<bool> soundsAudible_;
+  std::vector<std::string> muteHolds_;
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;
+  bool foreground_ = true;
+  std::vector<Listener> foreground_listeners_;
   std::function<void(const DrawList&)> renderHook_;
+  TextMeasure textMeasure_;
   bool renderEveryFrame_ = false;
   bool frameRequested_ = false;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
+  FrameReader frameReader_;
+  Jobs jobs_;  // last, so its workers stop before anything else goes
 };
 
 }  // namespace engine

@@ -45,35 +45,41 @@ ObjectId PointerOwner(GameObject* o) {
       if (c->HandlesPointer() && c->IsActiveAndEnabled()) return o->Id();
   return {};
 }
-}  // namespace
 
-PointerHit HitTest(Engine& engine, Vec2 screen) {
-  const Vec2 world = engine.camera().ScreenToWorld(screen).xy();
-  std::optional<std::pair<Order, ObjectId>> ui, world2d;
-  size_t seq = 0;
+// Every active and enabled component of the active tree, with its canvas's layer and
+// order, in tree order.
+void VisitActive(Engine& engine, const std::function<void(GameObject&, Component&, int, int)>& visit) {
   std::function<void(GameObject&, int, int)> rec = [&](GameObject& o, int layer, int order) {
     if (!o.ActiveSelf()) return;
     if (auto* canvas = o.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
       layer = canvas->sortingLayer;
       order = canvas->sortingOrder;
     }
-    for (const auto& c : o.Components()) {
-      if (!c->IsActiveAndEnabled()) continue;
-      if (c->RaycastTarget() && c->Hit(world)) {
-        const Order key{layer, order, seq++};
-        if (!ui || key > ui->first) ui = {key, o.Id()};
-      }
-      if (auto* col = dynamic_cast<BoxCollider*>(c.get()); col && col->WorldBox().Contains(world)) {
-        const auto* sr = o.GetComponent<SpriteRenderer>();
-        const Order key{sr ? sr->sortingLayer : 0, sr ? sr->sortingOrder : 0, seq++};
-        if (!world2d || key > world2d->first) world2d = {key, o.Id()};
-      }
-    }
+    for (const auto& c : o.Components())
+      if (c->IsActiveAndEnabled()) visit(o, *c, layer, order);
     for (size_t i = 0; i < o.ChildCount(); ++i)
       if (GameObject* child = o.Child(i)) rec(*child, layer, order);
   };
   for (ObjectId id : std::vector<ObjectId>(engine.Roots()))
     if (GameObject* o = engine.Resolve(id)) rec(*o, 0, 0);
+}
+}  // namespace
+
+PointerHit HitTest(Engine& engine, Vec2 screen) {
+  const Vec2 world = engine.camera().ScreenToWorld(screen).xy();
+  std::optional<std::pair<Order, ObjectId>> ui, world2d;
+  size_t seq = 0;
+  VisitActive(engine, [&](GameObject& o, Component& c, int layer, int order) {
+    if (c.RaycastTarget() && c.Hit(world)) {
+      const Order key{layer, order, seq++};
+      if (!ui || key > ui->first) ui = {key, o.Id()};
+    }
+    if (auto* col = dynamic_cast<BoxCollider*>(&c); col && col->WorldBox().Contains(world)) {
+      const auto* sr = o.GetComponent<SpriteRenderer>();
+      const Order key{sr ? sr->sortingLayer : 0, sr ? sr->sortingOrder : 0, seq++};
+      if (!world2d || key > world2d->first) world2d = {key, o.Id()};
+    }
+  });
   if (ui) return {ui->second, PointerOwner(engine.Resolve(ui->second)), true};  // blocks the world
   if (world2d) return {world2d->second, world2d->second, false};
   return {};
@@ -95,7 +101,22 @@ void Input::Send(Engine& engine, ObjectId target, int phase) const {
   }
 }
 
+void Input::DispatchKeys(Engine& engine) const {
+  for (const std::string& name : keys_) {
+    std::optional<std::pair<Order, std::pair<ObjectId, uint32_t>>> top;
+    size_t seq = 0;
+    VisitActive(engine, [&](GameObject& o, Component& c, int layer, int order) {
+      const Order key{layer, order, seq++};
+      if (c.AnswersKey(name) && (!top || key > top->first)) top = {key, {o.Id(), c.Serial()}};
+    });
+    if (!top) continue;
+    if (GameObject* o = engine.Resolve(top->second.first))
+      if (Component* c = o->FindComponent(top->second.second)) c->OnKey();
+  }
+}
+
 void Input::Dispatch(Engine& engine) {
+  DispatchKeys(engine);
   // Lifted and put down again since the last frame: the old press ends before the new one.
   const bool liftedFirst = wentUp_ && wentDown_ && down_;
   if (liftedFirst) {

@@ -46,6 +46,7 @@ class Input {
   void Dispatch(Engine& engine);
 
  private:
+  void DispatchKeys(Engine& engine) const;
   void Send(Engine& engine, ObjectId target, int phase) const;
 
   bool rawDown_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 // The engine log: info and error lines to stderr and a file; tests and scenarios read it back.
+// The file gets the local time before each line, so a player's report can be read against
+// what they did.
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -20,6 +22,9 @@ class Log {
 
   // Appends to this file as well (its folder is created). Empty path closes the file.
   bool OpenFile(const std::string& path);
+  // Once per process, before the file is opened: path becomes path.1, path.1 becomes
+  // path.2 and so on, so the last `keep` runs stay (the oldest is dropped).
+  static void Rotate(const std::string& path, int keep);
   void SetStderr(bool on);
 
   // Every line written since the run started, in order ("info: ..." / "error: ...").

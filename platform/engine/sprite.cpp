@@ -10,6 +10,12 @@ void SpriteCatalogue::Add(SpriteDef def) {
   defs_[name] = std::move(def);
 }
 
+void SpriteCatalogue::Remove(const std::string& name) {
+  if (defs_.erase(name) == 0) return;
+  order_.erase(std::find(order_.begin(), order_.end(), name));
+  ++removals_;
+}
+
 const SpriteDef* SpriteCatalogue::Find(const std::string& name) const {
   auto it = defs_.find(name);
   return it == defs_.end() ? nullptr : &it->second;

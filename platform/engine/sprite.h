@@ -1,6 +1,7 @@
 #pragma once
 // Sprites are painted from code: a definition carries its size and a painter, and the
 // renderer rasterises it at the size it is drawn.
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -41,6 +42,10 @@ class SpriteCatalogue {
   void Add(SpriteDef def);
   const SpriteDef* Find(const std::string& name) const;
   bool Has(const std::string& name) const { return Find(name) != nullptr; }
+  // Sprites made at run time (photos) go again; renderers drop their textures when
+  // Removals() has moved since they last looked.
+  void Remove(const std::string& name);
+  uint64_t Removals() const { return removals_; }
   std::vector<std::string> Names() const;
   std::vector<std::string> Families() const;
   std::vector<std::string> InFamily(const std::string& family) const;
@@ -48,6 +53,7 @@ class SpriteCatalogue {
  private:
   std::unordered_map<std::string, SpriteDef> defs_;
   std::vector<std::string> order_;
+  uint64_t removals_ = 0;
 };
 
 }  // namespace engine

@@ -15,10 +15,9 @@ void SetError(std::string* error, std::string text) {
 
 }  // namespace
 
-bool WritePngRgb(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height,
-                 std::string* error) {
+bool EncodePngRgb(const std::vector<uint8_t>& rgb, int width, int height, std::vector<uint8_t>& png, std::string& error) {
   if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
-    SetError(error, "cannot write " + path + ": the image is empty or its size does not match its pixels");
+    error = "the image is empty or its size does not match its pixels";
     return false;
   }
   png_image image{};
@@ -26,17 +25,36 @@ bool WritePngRgb(const std::string& path, const std::vector<uint8_t>& rgb, int w
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  // Written beside the target and renamed, so a failed write never leaves half a file.
-  const std::string temp = path + ".part";
-  if (!png_image_write_to_file(&image, temp.c_str(), 0, rgb.data(), width * 3, nullptr)) {
-    SetError(error, "cannot write " + path + ": " + image.message);
-    std::remove(temp.c_str());
+  png_alloc_size_t size = 0;
+  // The first call measures, the second writes.
+  for (const bool writing : {false, true}) {
+    if (writing) png.resize(size);
+    if (!png_image_write_to_memory(&image, writing ? png.data() : nullptr, &size, 0, rgb.data(), width * 3, nullptr)) {
+      error = std::string("cannot encode the image: ") + image.message;
+      return false;
+    }
+  }
+  png.resize(size);
+  return true;
+}
+
+bool WritePngRgb(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height,
+                 std::string* error) {
+  std::vector<uint8_t> png;
+  std::string why;
+  if (!EncodePngRgb(rgb, width, height, png, why)) {
+    SetError(error, "cannot write " + path + ": " + why);
     return false;
   }
+  // Written beside the target and renamed, so a failed write never leaves half a file.
+  const std::string temp = path + ".part";
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  const bool written = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  const bool closed = f && std::fclose(f) == 0;
   std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    SetError(error, "cannot write " + path + ": " + ec.message());
+  if (written && closed) std::filesystem::rename(temp, path, ec);
+  if (!written || !closed || ec) {
+    SetError(error, "cannot write " + path + (ec ? ": " + ec.message() : std::string()));
     std::remove(temp.c_str());
     return false;
   }

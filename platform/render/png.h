@@ -6,6 +6,8 @@
 
 namespace render {
 
+// The PNG file's bytes in memory; rgb as below. On failure says why in error.
+bool EncodePngRgb(const std::vector<uint8_t>& rgb, int width, int height, std::vector<uint8_t>& png, std::string& error);
 // rgb holds width * height * 3 bytes, top row first. On failure says why in *error.
 bool WritePngRgb(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height,
                  std::string* error);

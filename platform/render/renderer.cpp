@@ -14,6 +14,7 @@
 #include "platform/render/sdl_handles.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_cache.h"
+#include "platform/render/window_setup.h"
 
 namespace render {
 
@@ -114,6 +115,7 @@ struct Renderer::Impl {
   std::unique_ptr<TextCache> texts;
 
   uint64_t frameNumber = 0;
+  uint64_t removalsSeen = 0;  // the catalogue's removal count at the last sweep
   bool drawn = false;
   int width = 0, height = 0;
   PixelRect area;
@@ -389,6 +391,10 @@ struct Renderer::Impl {
 
   void Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
     ++frameNumber;
+    if (catalogue.Removals() != removalsSeen) {
+      sprites->Forget(catalogue);
+      removalsSeen = catalogue.Removals();
+    }
     sprites->Collect(renderer.get());
     BeginFrame(list.clear);
     for (const engine::DrawItem& item : list.items) {
@@ -457,6 +463,11 @@ struct Renderer::Impl {
       case SDL_QUIT: events.quit = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit = true;
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          events.visible = false;
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_EXPOSED)
+          events.visible = true;
         // A press that loses its window would otherwise stay down forever.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerDown) {
           pointerDown = false;
@@ -490,9 +501,14 @@ struct Renderer::Impl {
         const char* name = SDL_GetKeyName(e.key.keysym.sym);
         if (name && *name) events.keys.emplace_back(name);
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) events.quit = true;
         break;
       }
       case SDL_TEXTINPUT: events.text += e.text.text; break;
+      case SDL_DROPFILE:
+        if (e.drop.file) events.dropped.emplace_back(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
       default: break;
     }
   }
@@ -545,15 +561,21 @@ std::unique_ptr<Renderer::Impl> OpenWindow(const WindowOptions& options, engine:
     return nullptr;
   }
   impl->video.active = true;
+  if (const std::string invisible = InvisibleDriverReason(); !invisible.empty()) {
+    log.Error("render: " + invisible);
+    return nullptr;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(options.width, 90), std::max(options.height, 160), flags));
+  const PixelRect at =
+      ChooseWindowRect(options.remembered, std::max(options.width, 90), std::max(options.height, 160), options.fitScreen);
+  impl->window.reset(SDL_CreateWindow(options.title.c_str(), at.x, at.y, at.w, at.h, flags));
   if (!impl->window) {
     log.Error(std::string("render: cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetWindowMinimumSize(impl->window.get(), 90, 160);
+  if (options.icon && !SetWindowIcon(impl->window.get(), *options.icon)) log.Error("render: cannot set the window icon");
   if (reason.empty()) {
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     impl->accelerated = impl->renderer && SDL_RenderTargetSupported(impl->renderer.get());
@@ -619,6 +641,20 @@ bool Renderer::SavePng(const std::string& path, std::string* error) {
 }
 
 void Renderer::Pump(WindowEvents& events) { impl_->Pump(events); }
+
+void Renderer::WaitForEvent(int ms) {
+  if (impl_->window) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+std::optional<WindowState> Renderer::State() const {
+  SDL_Window* w = impl_->window.get();
+  if (!w) return std::nullopt;
+  WindowState state;
+  SDL_GetWindowPosition(w, &state.rect.x, &state.rect.y);
+  SDL_GetWindowSize(w, &state.rect.w, &state.rect.h);
+  state.fullscreen = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+  return state;
+}
 
 void Renderer::SetTextInput(bool on) {
   if (!impl_->window) return;

@@ -12,6 +12,7 @@
 // call from any thread: paint only into the cairo context they are given).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/math.h"
 #include "platform/engine/sprite.h"
+#include "platform/render/letterbox.h"
 
 namespace render {
 
@@ -34,10 +36,19 @@ enum class RendererChoice {
 
 struct WindowOptions {
   std::string title = "Glowup";
-  int width = 540;  // window size in screen points
+  int width = 540;  // window size in screen points; with fitScreen the largest wanted
   int height = 960;
+  bool fitScreen = true;  // shrink to the screen's work area (largest 9:16 that fits)
+  std::optional<PixelRect> remembered;  // where the window was last time
   bool fullscreen = false;
   RendererChoice renderer = RendererChoice::Auto;
+  std::optional<engine::SpriteDef> icon;
+};
+
+// Where the window is, in screen coordinates, for remembering it.
+struct WindowState {
+  PixelRect rect;
+  bool fullscreen = false;
 };
 
 // What happened in the window since the last Pump.
@@ -49,6 +60,8 @@ struct WindowEvents {
   engine::Vec2 pointer;          // reference pixels: 0..1080 x 0..1920, y down
   std::vector<std::string> keys; // SDL key names pressed: "Escape", "F11", "Return", ...
   std::string text;              // UTF-8 typed while text input is on
+  std::vector<std::string> dropped;  // paths of files dropped on the window
+  std::optional<bool> visible;   // set when the window was hidden/minimised (false) or came back (true)
 };
 
 class Renderer {
@@ -76,8 +89,13 @@ class Renderer {
   bool SavePng(const std::string& path, std::string* error);
 
   // Window events since the last call (offscreen: always empty). F11 toggles fullscreen
-  // here as well as being reported. Presses that start on the letterbox bars are ignored.
+  // here as well as being reported; Ctrl+Q reads as quit. Presses that start on the
+  // letterbox bars are ignored.
   void Pump(WindowEvents& events);
+  // Waits up to `ms` for the next window event (a hidden window's loop sleeps here).
+  void WaitForEvent(int ms);
+  // The window's place and mode; empty offscreen.
+  std::optional<WindowState> State() const;
   // Turns delivery of typed text on or off (on by default in a window).
   void SetTextInput(bool on);
 

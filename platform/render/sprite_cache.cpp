@@ -217,6 +217,15 @@ void SpriteCache::EndFrame(uint64_t frame) {
   bytes_ = bytes;
 }
 
+void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
+  std::erase_if(entries_, [&](const auto& item) {
+    if (catalogue.Has(item.first)) return false;
+    for (const Sized& s : item.second.sizes) bytes_ -= TextureBytes(s.width, s.height);
+    for (const Sized& s : item.second.radials) bytes_ -= TextureBytes(s.width, s.height);
+    return true;
+  });
+}
+
 void SpriteCache::Clear() {
   entries_.clear();
   bytes_ = 0;

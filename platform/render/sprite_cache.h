@@ -62,6 +62,8 @@ class SpriteCache {
   // Frees least recently used textures not drawn this frame while over budget.
   void EndFrame(uint64_t frame);
   void Clear();
+  // Drops the textures of sprites the catalogue no longer has.
+  void Forget(const engine::SpriteCatalogue& catalogue);
   void SetBudget(size_t bytes) { budget_ = bytes; }
   // Rasters are capped at this side as well as the texture limit.
   void SetTargetSide(int side) { targetSide_ = std::max(side, 1); }

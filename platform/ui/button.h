@@ -7,9 +7,14 @@
 
 namespace engine {
 
+// The keys buttons answer: back / close the top panel, and confirm a dialog.
+inline constexpr const char* kBackKey = "Escape";
+inline constexpr const char* kConfirmKey = "Return";
+
 class Button : public Component {
  public:
   bool interactable = true;
+  std::string shortcut;  // a key that clicks it when it is the topmost button answering it
   void AddListener(std::function<void()> fn) { onClick_.push_back(std::move(fn)); }
   void RemoveAllListeners() { onClick_.clear(); }
   // What a click does, also for code and tests that press it directly.
@@ -21,6 +26,8 @@ class Button : public Component {
   bool Hit(Vec2 world) const override;
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent& e) override;
+  bool AnswersKey(const std::string& key) const override { return interactable && !shortcut.empty() && key == shortcut; }
+  void OnKey() override { Click(); }
 
  private:
   std::vector<std::function<void()>> onClick_;

@@ -1,5 +1,8 @@
 #include "platform/ui/input_field.h"
 
+#include <cmath>
+
+#include "platform/engine/draw.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -45,6 +48,18 @@ void InputField::Focus() { gameObject().engine().input().focus = gameObject().Id
 
 Text* InputField::Display() const { return gameObject().GetComponentInChildren<Text>(); }
 
+float InputField::Measure(const std::string& text) const {
+  const Text* t = Display();
+  if (!t || text.empty()) return 0;
+  return gameObject().engine().MeasureText(text, t->bold, t->fontPixels).value_or(0);
+}
+
+bool InputField::Fits(const std::string& more) const {
+  const std::string next = value_ + more;
+  if (characterLimit && CodePoints(next) > characterLimit) return false;
+  return fitWidth <= 0 || Measure(next) <= fitWidth;
+}
+
 bool InputField::Hit(Vec2 world) const {
   const auto* rt = gameObject().GetComponent<RectTransform>();
   return rt && rt->ContainsWorld(world);
@@ -54,7 +69,7 @@ void InputField::Tick(float) {
   if (!Focused()) return;
   const Input& in = gameObject().engine().input();
   for (const std::string& piece : Split(in.TextTyped())) {
-    if (characterLimit && CodePoints(value_) >= characterLimit) break;
+    if (!Fits(piece)) break;
     SetValue(value_ + piece);
   }
   for (const auto& key : in.KeysPressed()) {
@@ -63,6 +78,40 @@ void InputField::Tick(float) {
     PopCodePoint(v);
     SetValue(v);
   }
+}
+
+void InputField::Draw(DrawContext& ctx) const {
+  const Text* t = Display();
+  const auto* rt = t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!rt || !t->gameObject().ActiveInHierarchy()) return;
+  const Vec2 scale = t->transform().LossyScale();
+  const Vec2 center = rt->WorldCenter().xy();
+  if (value_.empty() && !placeholder.empty()) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.text.text = placeholder;
+    item.text.center = center;
+    item.text.box = rt->WorldSize();
+    item.text.fontPixels = t->fontPixels * std::fabs(scale.y) * kPixelsPerUnit;
+    item.text.bold = false;
+    item.text.color = t->color;
+    item.text.color.a *= kPlaceholderAlpha;
+    item.text.align = t->align;
+    ctx.AddUi(std::move(item));
+  }
+  const double now = ctx.engine().time().realtime;
+  if (!Focused() || std::fmod(now, kBlinkPeriod) >= kBlinkPeriod / 2) return;
+  // After the text's last character; centred texts grow both ways.
+  const float width = Measure(value_) * std::fabs(scale.x);
+  float x = center.x + width / 2;
+  if (t->align == TextAlign::Left) x = center.x - rt->WorldSize().x / 2 + width;
+  if (t->align == TextAlign::Right) x = center.x + rt->WorldSize().x / 2;
+  DrawItem caret;
+  caret.kind = DrawItem::Kind::Rect;
+  caret.sprite.center = {x + 6 * std::fabs(scale.x), center.y};
+  caret.sprite.size = {4 * std::fabs(scale.x), t->fontPixels * 0.9f * std::fabs(scale.y)};
+  caret.sprite.color = t->color;
+  ctx.AddUi(std::move(caret));
 }
 
 }  // namespace engine

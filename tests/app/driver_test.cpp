@@ -227,10 +227,13 @@ class DriverTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
+  // The sandbox network's settings, kept by the test across its scripts.
+  std::shared_ptr<sdk::SandboxSettings> sandbox = std::make_shared<sdk::SandboxSettings>();
   // Each script on a fresh install.
   int Play(const std::string& script, std::string* err = nullptr, const std::string& scene = "EngineDemo") {
     std::filesystem::remove_all(dir);
     app::RunOptions o;
+    o.sandbox = sandbox;
     o.dataDir = dir.string();
     o.logToStderr = false;
     o.startScene = scene;
@@ -257,6 +260,8 @@ TEST_F(DriverTest, FailedExpectationSaysWhatItExpectedAndGot) {
       {"tap Nothing\n", "t.scn:1: expected an active object Nothing, got none"},
       {"until scene Nowhere within 0.2\n", "t.scn:1: expected scene Nowhere within 0.2 s, got scene EngineDemo"},
       {"expect log \"never said\"\n", "t.scn:1: expected a log line with \"never said\", got none"},
+      {"expect ad interstitial\n", "t.scn:1: expected ad interstitial, got ad none"},
+      {"expect banner rect shown\n", "t.scn:1: expected banner rect shown, got banner rect absent"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -267,12 +272,17 @@ TEST_F(DriverTest, FailedExpectationSaysWhatItExpectedAndGot) {
 
 TEST_F(DriverTest, CommandsThisBuildLacksExitWithTwo) {
   std::string err;
-  for (const char* line : {"ads fill off\n", "ads next close\n", "ads all fail\n"}) {
-    EXPECT_EQ(Play(line, &err), 2) << line;
-    EXPECT_NE(err.find("sandbox ad network"), std::string::npos) << err;
-  }
   EXPECT_EQ(Play("screenshot out.png\n", &err), 2);
   EXPECT_NE(err.find("rendering"), std::string::npos) << err;
+}
+
+TEST_F(DriverTest, AdNetworkSettingsOutliveARestart) {
+  EXPECT_EQ(Play("ads fill off\nads all close\nrestart\nads next fail\nexpect ad none\nexpect banner bottom absent\n"), 0);
+  EXPECT_FALSE(sandbox->fill);
+  EXPECT_EQ(sandbox->all, sdk::AdOutcome::Close);
+  EXPECT_EQ(sandbox->next, sdk::AdOutcome::Fail);
+  EXPECT_EQ(Play("ads all earn\n"), 0);
+  EXPECT_EQ(sandbox->next, sdk::AdOutcome::Fail) << "an ads next still decides the next ad";
 }
 
 struct ScriptCase {

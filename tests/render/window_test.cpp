@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "render_fixture.h"
+#include "tests/support/scoped_env.h"
 
 extern char** environ;
 
@@ -32,23 +33,7 @@ std::string FindOnPath(const std::string& program) {
   return {};
 }
 
-// An environment variable set for the life of the object, then put back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 // Xvfb on a display it picks itself (-displayfd), stopped when the object goes.
 class Xvfb {

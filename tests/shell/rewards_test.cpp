@@ -56,6 +56,19 @@ TEST_F(RewardTest, ASecondRewardWithinTheSecondRunsThemAgain) {
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "first"}));
 }
 
+TEST_F(RewardTest, ACallbackAddedJustAfterARewardWaitsForTheNextOne) {
+  Ask("first");
+  Ads().sentCallforReward();
+  Frames(1);
+  Ask("late");
+  Frames(70);
+  EXPECT_EQ(ran, std::vector<std::string>{"first"});
+  ASSERT_EQ(Ads().OnAdCompleted.size(), 1u) << "the clearing takes only what it paid";
+  Ads().sentCallforReward();
+  Frames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "late"}));
+}
+
 TEST_F(RewardTest, TimeScaleZeroHoldsTheClearing) {
   Ask("first");
   Ads().sentCallforReward();

@@ -1,5 +1,6 @@
 #pragma once
-// A test double of the ad manager: every operation that gets past the guards is recorded.
+// A test double of the ad manager: every operation that gets past the guards is recorded,
+// and the ad network is never started.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class RecordingAds : public services::AdsManager {
  public:
   std::vector<std::string> calls;
   int rewardedShown = 0;
+  void Start() override {}
 
  protected:
   void ShowRewardedFormat() override { calls.push_back("ShowRewarded"); }
