@@ -49,18 +49,8 @@ void AddCharacterParts(LevelBuild& b, DressUpCharacterManagerScript& s) {
 }
 
 void AddCoins(LevelBuild& b, DressUpCharacterManagerScript& s) {
-  engine::Image& counter = AddImage(*b.hud, "CoinCounter", "ui.coin.counter", {{1, 1}, {300, 96}, {-190, -440}});
-  counter.sliced = true;
-  AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {100, 100}, {0, 0}});
-  s._CoinsText = &AddText(counter.gameObject(), "_CoinsText", "0", 52, {{0.5f, 0.5f}, {200, 80}, {30, 0}});
-
-  engine::Image& notice = AddImage(*b.hud, "NotEnough", "ui.panel.notice", {{0.5f, 0.5f}, {800, 200}, {0, 200}});
-  notice.sliced = true;
-  notice.raycastTarget = false;
-  notice.SetAlpha(0);
-  engine::Text& words = AddText(notice.gameObject(), "NotEnoughText", "Not enough coins!", 60, {{0.5f, 0.5f}, {700, 120}, {0, 4}});
-  words.color.a = 0;
-  s.NotEnough = &notice.gameObject();
+  s._CoinsText = &AddCoinCounter(*b.hud, {{1, 1}, {300, 96}, {-190, -440}});
+  s.NotEnough = &AddNotEnoughNotice(*b.hud, {0, 200});
 }
 
 // A coin lock on each coin item's button; the button hands its icon over and buys the item.

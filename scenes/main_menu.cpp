@@ -114,10 +114,7 @@ void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScre
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
   // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
   AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON));
-  engine::Image& counter = AddImage(canvas, "CoinCounter", "ui.coin.counter", {{0, 1}, {320, 96}, {390, -96}});
-  counter.sliced = true;
-  AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {104, 104}, {0, 0}});
-  engine::Text& coins = AddText(counter.gameObject(), "_CoinsText", "0", 52, {{0.5f, 0.5f}, {220, 80}, {30, 0}});
+  engine::Text& coins = AddCoinCounter(canvas, {{0, 1}, {320, 96}, {390, -96}});
   screen._CoinsText = engine::Ref<engine::Text>(coins);
   AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 330}}, Bind(ref, &MianScreen::PlayButton));
   AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 110}},

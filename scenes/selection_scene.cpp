@@ -44,6 +44,8 @@ constexpr float kPitch = 520, kMargin = 20;
 constexpr Vec2 kCard{440, 860};
 constexpr Vec2 kPortrait{360, 640};
 constexpr float kPageStep = 0.25f;
+// The top row of controls sits below the top banner this screen shows.
+constexpr float kTopRow = -240;
 
 // The clothes on the cards: the colours the art kit's studio sheet dresses each level in.
 engine::Color Tint(int index) { return engine::Color::Hex(art::rig::kApplyColors[static_cast<size_t>(index) % art::rig::kApplyColors.size()]); }
@@ -179,34 +181,21 @@ void AddList(GameObject& canvas, DressUpSelectionScript& screen) {
 }
 
 void AddTop(GameObject& canvas, DressUpSelectionScript& screen) {
-  AddText(canvas, "Title", "Dress-Up Studio", 84, {{0.5f, 1}, {1000, 120}, {0, -300}}).color = kWhite;
-  engine::Image& counter = AddImage(canvas, "CoinCounter", "ui.coin.counter", {{0.5f, 1}, {320, 96}, {0, -130}});
-  counter.sliced = true;
-  AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {104, 104}, {0, 0}});
-  screen._CoinsText = &AddText(counter.gameObject(), "_CoinsText", "0", 52, {{0.5f, 0.5f}, {220, 80}, {30, 0}});
+  AddText(canvas, "Title", "Dress-Up Studio", 84, {{0.5f, 1}, {1000, 120}, {0, -380}}).color = kWhite;
+  screen._CoinsText = &AddCoinCounter(canvas, {{0.5f, 1}, {320, 96}, {0, kTopRow}});
 
-  AddSettingsPanel(canvas);
   const engine::Ref<DressUpSelectionScript> ref(&screen);
-  if (GameObject* button = canvas.FindChild("SettingMethod")) {
-    if (auto* bt = button->GetComponent<engine::Button>()) {
-      bt->RemoveAllListeners();
-      bt->AddListener(On(ref, [](DressUpSelectionScript& s) { s.SettingMethod(); }));
-    }
-  }
-  screen.SettingObj = canvas.FindChild("SettingPannel");
+  screen.SettingObj = AddSettingsPanelOpenedBy(canvas, On(ref, [](DressUpSelectionScript& s) { s.SettingMethod(); }));
+  if (GameObject* button = canvas.FindChild("SettingMethod"))
+    if (auto* rt = button->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({-120, kTopRow});
   // Home does what the settings panel's home does.
   GameObject* settings = canvas.FindChild("SoundSetting");
   const engine::Ref<shell::SoundSetting> setting(settings ? settings->GetComponent<shell::SoundSetting>() : nullptr);
-  AddButton(canvas, "HomeMethod", "ui.btn.home", {{0, 1}, {170, 186}, {120, -130}}, [setting] {
+  AddButton(canvas, "HomeMethod", "ui.btn.home", {{0, 1}, {170, 186}, {120, kTopRow}}, [setting] {
     if (shell::SoundSetting* s = setting.Get()) s->HomeMethod();
   });
 
-  engine::Image& notice = AddImage(canvas, "NotEnough", "ui.panel.notice", {{0.5f, 0.5f}, {800, 200}, {0, 0}});
-  notice.sliced = true;
-  notice.raycastTarget = false;
-  notice.SetAlpha(0);
-  AddText(notice.gameObject(), "NotEnoughText", "Not enough coins!", 60, {{0.5f, 0.5f}, {700, 120}, {0, 4}}).color.a = 0;
-  screen.NotEnough = &notice.gameObject();
+  screen.NotEnough = &AddNotEnoughNotice(canvas, {0, 0});
 }
 }  // namespace
 
