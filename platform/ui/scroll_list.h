@@ -1,7 +1,8 @@
 #pragma once
 // A horizontal scroll list: a viewport (this object's rect) over a wider content element,
 // positioned by a scrollbar's value (0 shows the content's left end, 1 its right end). A
-// finger dragged across the viewport drags the content along and moves the scrollbar with it.
+// finger dragged across the viewport drags the content along and moves the scrollbar with it,
+// also when it went down on a button of the content (the button's press is then cancelled).
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/scrollbar.h"
@@ -18,6 +19,7 @@ class ScrollList : public Behaviour {
 
   void LateUpdate() override { Place(); }
   bool HandlesPointer() const override { return true; }
+  bool TakesOverDrags() const override { return true; }
   bool RaycastTarget() const override { return true; }
   bool Hit(Vec2 world) const override;
   void OnPointerDown(const PointerEvent& e) override;

@@ -91,26 +91,43 @@ TEST_F(ScrollerTest, AHandDragIsNotFoughtOnceTheGlideIsOver) {
   EXPECT_LT(bar.Value(), 0.6f);
 }
 
+// A finger dragged across the list moves it, also when it went down on a card's button, which
+// then does not click; a tap that wobbles less than the slop still clicks.
 TEST_F(ScrollerTest, AFingerDraggedAcrossTheListMovesTheScrollbar) {
   GameObject& view = scenes::Element(canvas, "List", {{0.5f, 0.5f}, {1080, 800}, {}});
   auto& list = view.AddComponent<engine::ScrollList>();
   GameObject& content = scenes::Element(view, "Content", {{0, 0.5f}, {3080, 800}, {}});
   content.GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+  int clicks = 0;
+  scenes::AddButton(content, "Card", "", {{0, 0.5f}, {400, 600}, {400, 0}}, [&clicks] { ++clicks; });
   list.content = &content;
   list.scrollbar = &bar;
   Frames(1);
   ASSERT_FLOAT_EQ(list.Travel(), 2000);
-  const engine::Vec2 from{900, 960}, to{400, 960};  // reference pixels
-  e.input().SetPointer(true, from);
-  Frames(1);
-  for (int i = 1; i <= 5; ++i) {
-    e.input().SetPointer(true, from + (to - from) * (static_cast<float>(i) / 5));
+  const struct {
+    const char* name;
+    float fromX;  // reference pixels; the card spans 200 .. 600
+    float by;
+    float value;
+    int clicks;
+  } cases[] = {{"between the cards", 900, -500, 0.25f, 0}, {"on a card", 400, -500, 0.25f, 0}, {"a wobbly tap", 400, -10, 0, 1}};
+  for (const auto& c : cases) {
+    bar.SetValue(0);
+    clicks = 0;
     Frames(1);
+    const engine::Vec2 from{c.fromX, 960}, to{c.fromX + c.by, 960};
+    e.input().SetPointer(true, from);
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+      e.input().SetPointer(true, from + (to - from) * (static_cast<float>(i) / 5));
+      Frames(1);
+    }
+    e.input().SetPointer(false, to);
+    Frames(1);
+    EXPECT_NEAR(bar.Value(), c.value, 1e-3f) << c.name;
+    EXPECT_NEAR(content.GetComponent<engine::RectTransform>()->AnchoredPosition().x, -c.value * 2000, 0.5f) << c.name;
+    EXPECT_EQ(clicks, c.clicks) << c.name;
   }
-  e.input().SetPointer(false, to);
-  Frames(1);
-  EXPECT_NEAR(bar.Value(), 0.25f, 1e-3f);
-  EXPECT_NEAR(content.GetComponent<engine::RectTransform>()->AnchoredPosition().x, -500, 0.5f);
 }
 
 class LevelButtonTest : public MenuTest {
