@@ -25,7 +25,8 @@ test: build-test
 
 bench: configure-release
 	cmake --build build/release -j $(JOBS)
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in build/release/bench/bench_*_bench; do echo "== $$b"; $$b; done
+	@bash bench/suite.sh build/release
 
 # The game, its desktop entry, icons, metainfo and man page under PREFIX (DESTDIR for packaging).
 install: configure-release

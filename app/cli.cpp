@@ -1,11 +1,14 @@
 #include "app/cli.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/headless_runner.h"
 #include "app/media.h"
@@ -13,19 +16,42 @@
 #include "app/registry.h"
 #include "app/save_lock.h"
 #include "app/window_runner.h"
+#include "platform/engine/device.h"
 #include "platform/render/window_setup.h"
 
 namespace app {
 
 namespace {
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+// About two days of frames at 60 a second: more than that is a typo, not a run.
+constexpr long kMostFrames = 10'000'000;
+
+bool ParseSide(std::string_view text, int& side) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return ec == std::errc() && end == text.data() + text.size() && side >= kSmallestSide &&
+         side <= kLargestSide;
+}
+
 bool ParseSize(const std::string& s, int& w, int& h) {
+  const size_t x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  const std::string_view text(s);
   int a = 0, b = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(s.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+  if (!ParseSide(text.substr(0, x), a) || !ParseSide(text.substr(x + 1), b)) return false;
   w = a;
   h = b;
   return true;
+}
+
+// Reads --size into cl; returns one line naming a value that cannot be meant, or nothing.
+std::string CheckValues(CommandLine& cl, const std::string& size) {
+  if (!size.empty() && !ParseSize(size, cl.width, cl.height))
+    return fmt::format("--size wants WxH with sides {} to {}, for example 540x960", kSmallestSide, kLargestSide);
+  if (cl.clock && !engine::ParseLocalTime(*cl.clock))
+    return fmt::format("--clock wants a real local time \"YYYY-MM-DD HH:MM:SS\" in {}-{}, got \"{}\"",
+                       engine::kClockFirstYear, engine::kClockLastYear, *cl.clock);
+  return {};
 }
 
 // The name desktops know the game by: its .desktop file, icon and metainfo.
@@ -98,10 +124,10 @@ int Main(int argc, char** argv) {
   cli.add_option("--data-dir", cl.dataDir, "folder of the saved game (default $XDG_DATA_HOME/glowup)")
       ->option_text("DIR");
   cli.add_option("--script", cl.script, "play a scenario script and check it (implies --headless)")
-      ->option_text("FILE");
+      ->option_text("FILE")->check(CLI::ExistingFile);
   cli.add_option("--seed", cl.seed, "fix every random draw")->option_text("N");
   cli.add_option("--clock", cl.clock, "the device's local clock at start")->option_text("\"YYYY-MM-DD HH:MM:SS\"");
-  cli.add_option("--frames", cl.frames, "run this many frames, then quit")->check(CLI::NonNegativeNumber)->option_text("N");
+  cli.add_option("--frames", cl.frames, "run this many frames, then quit")->check(CLI::Range(0L, kMostFrames))->option_text("N");
   cli.add_option("--scene", cl.scene, "start at this scene instead of the first (names below)")->option_text("NAME");
   cli.add_flag("--trace", cl.trace, "print each scenario command as it runs");
   cli.add_option("--size", size, "frame size in pixels (window or offscreen), e.g. 540x960")->option_text("WxH");
@@ -124,8 +150,8 @@ int Main(int argc, char** argv) {
     std::cerr << "glowup: " << e.what() << " (see glowup --help)\n";
     return 2;
   }
-  if (!size.empty() && !ParseSize(size, cl.width, cl.height)) {
-    std::cerr << "glowup: --size wants WxH, for example 540x960\n";
+  if (const std::string bad = CheckValues(cl, size); !bad.empty()) {
+    std::cerr << "glowup: " << bad << "\n";
     return 2;
   }
   if (!cl.artSheet.empty()) return WriteArtSheets(cl.artSheet);
@@ -133,6 +159,9 @@ int Main(int argc, char** argv) {
   if (!cl.icons.empty()) return WriteIcons(cl.icons, kAppId);
   if (!cl.script.empty()) cl.headless = true;
   const RunOptions options = MakeRunOptions(cl);
+  if (cl.dataDir.empty() && HomeDir().empty())
+    std::cerr << "glowup: no home folder (HOME unset and none in the password database); the save goes to "
+              << options.dataDir << "\n";
   std::unique_ptr<SaveLock> lock;
   if (const int busy = LockSave(cl, options.dataDir, lock)) return busy;
   engine::Log::Rotate(options.logPath, kLogRuns);

@@ -53,6 +53,7 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
   RegisterGame(e);
   if (options.extraScenes) options.extraScenes(e);
   e.OnSceneLoaded([&e](const std::string&) { e.prefs().Checkpoint(); });
+  if (options.started) options.started(e);
   if (options.startScene.empty()) {
     if (!e.LoadSceneNow(0)) throw std::runtime_error("the game has no first scene");
     return;

@@ -34,6 +34,8 @@ struct RunOptions {
   std::function<std::unique_ptr<engine::UrlOpener>()> urlOpener;
   // Registers more scenes beside the game's (test fixtures).
   std::function<void(engine::Engine&)> extraScenes;
+  // Called once the run is made, before its first scene loads (benchmarks attach a renderer).
+  std::function<void(engine::Engine&)> started;
 };
 
 class GameRun {

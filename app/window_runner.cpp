@@ -4,6 +4,8 @@
 #include <iostream>
 #include <thread>
 
+#include "app/memory.h"
+#include "app/screen.h"
 #include "app/window_memory.h"
 #include "art/sounds/sounds.h"
 #include "art/ui/screens.h"
@@ -60,6 +62,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     std::cerr << NoDisplayMessage(why) << "\n";
     return 1;
   }
+  ReturnLargeBlocksPromptly();
   auto clips = std::make_shared<audio::ClipBank>();
   RunOptions options = base;
   options.audio = [clips](engine::Log& log) { return audio::SdlAudioBackend::Create(clips, log); };
@@ -81,8 +84,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     return 1;
   }
   e.log().Info("renderer: " + renderer->DriverName());
-  renderer->Prewarm(e.sprites(), e.sprites().Names(), 0);
-  e.SetRenderHook([&](const engine::DrawList& list) { renderer->Draw(list, e.sprites()); }, true);
+  AttachRenderer(e, *renderer);
   e.SetFrameReader(render::GameAreaReader(*renderer));
   auto portal = device::PortalPicker::Connect(e.log());
   if (portal) {

@@ -1,6 +1,7 @@
 #include "menus/reward_timer.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -103,7 +104,9 @@ void RewardTimer::Check(float deltaTime) {
     timeRemaining = 0;
     if (shell::ReadInt(shell::keys::clicked) == 1) return;
     // However long the player stayed away, the week moves on by one day.
-    const int day = shell::ReadInt(shell::keys::lastClaimedDay) + 1;
+    const int last = shell::ReadInt(shell::keys::lastClaimedDay);
+    // A damaged store may hold any number; the largest one has nowhere to move on to.
+    const int day = last < std::numeric_limits<int>::max() ? last + 1 : last;
     shell::WriteInt(shell::keys::lastClaimedDay, day);
     Offer(day);
     shell::WriteInt(shell::keys::clicked, 1);

@@ -21,6 +21,7 @@ void LogPath(engine::Engine& e, const std::string& path) {
 }  // namespace
 
 void AlbumImages::OnEnable() {
+  if (engine::GameObject* hint = Empty.Get()) hint->SetActive(true);
   if (isOneByOne) ShowPicture();
   else BuildGrid();
 }
@@ -34,6 +35,7 @@ bool AlbumImages::ListFolder(const std::string& path) { return ListFiles(FolderO
 
 bool AlbumImages::ListFiles(const std::optional<std::string>& where) {
   files = where ? ListPngs(*where) : std::vector<std::string>{};
+  if (engine::GameObject* hint = Empty.Get()) hint->SetActive(files.empty());
   if (!files.empty()) return true;
   engine().log().Info("Length is 0");
   return false;
@@ -80,8 +82,7 @@ void AlbumImages::ShowPicture() {
 void AlbumImages::Show(const std::string& path, std::shared_ptr<const engine::Picture> picture, const std::string& error) {
   engine::Engine& e = engine();
   if (!picture) {
-    e.log().Info("Couldn't load texture from " + path);
-    e.log().Error("photo: " + error);
+    LogNotShown(e.log(), path, error);
     return;
   }
   e.log().Info("load texture from " + path);
@@ -147,8 +148,10 @@ void AlbumImages::MakeCell(int index, GameObject& parent, GameObject& prefab) {
   cells_.push_back({engine::ObjectRef(o), {}, false});
 }
 
+int AlbumImages::PerPage() const { return std::max(1, columns * rows); }
+
 int AlbumImages::Pages() const {
-  const size_t perPage = static_cast<size_t>(std::max(1, columns * rows));
+  const size_t perPage = static_cast<size_t>(PerPage());
   return static_cast<int>((cells_.size() + perPage - 1) / perPage);
 }
 
@@ -165,7 +168,7 @@ void AlbumImages::PreviousPage() {
 }
 
 int AlbumImages::CellsLoading() const {
-  const int perPage = std::max(1, columns * rows);
+  const int perPage = PerPage();
   int n = 0;
   for (size_t i = static_cast<size_t>(page_ * perPage); i < cells_.size() && i < static_cast<size_t>((page_ + 1) * perPage); ++i)
     if (!cells_[i].thumbnail.Showing()) ++n;
@@ -175,7 +178,7 @@ int AlbumImages::CellsLoading() const {
 // The page's cells are shown and the next page's thumbnails made ahead; every other cell
 // is switched off and gives its thumbnail back, so a large album holds two pages at most.
 void AlbumImages::ShowPage() {
-  const int perPage = std::max(1, columns * rows);
+  const int perPage = PerPage();
   const int first = page_ * perPage;
   engine::Engine& e = engine();
   for (size_t i = 0; i < cells_.size(); ++i) {
@@ -207,8 +210,7 @@ void AlbumImages::ShowPage() {
           AlbumImages* s = self.Get();
           if (!s || i >= s->cells_.size() || !s->cells_[i].requested) return;
           if (!p) {
-            s->engine().log().Info("Couldn't load texture from " + path);
-            s->engine().log().Error("photo: " + error);
+            LogNotShown(s->engine().log(), path, error);
             return;
           }
           if (engine::GameObject* cellObject = s->cells_[i].object.Get())

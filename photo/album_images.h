@@ -33,6 +33,8 @@ class AlbumImages : public engine::Behaviour {
   std::function<void(int)> onCellPressed;
   // When set, the grid lists this folder instead of the last capture's (the in-game picker).
   std::string folder;
+  // Shown while there is nothing to show (a hint to take a photo).
+  engine::ObjectRef Empty;
 
   void OnEnable() override;
   void OnDestroy() override;
@@ -52,6 +54,7 @@ class AlbumImages : public engine::Behaviour {
     ShownPicture thumbnail;
     bool requested = false;
   };
+  int PerPage() const;
   void ShowPicture();
   void BuildGrid();
   bool ListFolder(const std::string& path);

@@ -51,6 +51,11 @@ void ShownPicture::Show(engine::Image& image, std::shared_ptr<const engine::Pict
   rt->sizeDelta = {static_cast<float>(picture->width) * scale, static_cast<float>(picture->height) * scale};
 }
 
+void LogNotShown(engine::Log& log, const std::string& path, const std::string& error) {
+  log.Info("Couldn't load texture from " + path);
+  log.Error("photo: " + error);
+}
+
 void ShownPicture::Release() {
   if (sprite_.empty() || !engine::Engine::HasCurrent()) return;
   if (engine::Image* image = image_.Get(); image && image->sprite == sprite_) image->sprite = placeholder_;

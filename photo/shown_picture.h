@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/log.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/image.h"
@@ -31,5 +32,8 @@ class ShownPicture {
   std::string placeholder_;  // the image's sprite before the first picture
   engine::Vec2 bounds_;      // the rect's size before the first picture
 };
+
+// The log lines of a picture that could not be decoded for showing.
+void LogNotShown(engine::Log& log, const std::string& path, const std::string& error);
 
 }  // namespace photo

@@ -97,8 +97,7 @@ void TakeScreenshot::ShowPicked(const std::string& path) {
         if (!s) return;
         engine::Image* image = s->ScreenImg.Get();
         if (!picture) {
-          s->engine().log().Info("Couldn't load texture from " + path);
-          s->engine().log().Error("photo: " + error);
+          LogNotShown(s->engine().log(), path, error);
           return;
         }
         if (!image) return;

@@ -12,8 +12,7 @@ constexpr int kAdsCanvasOrder = 10000;  // above every scene, below the ad netwo
 
 // A full-screen cover that takes the finger, with a notice panel and its text.
 engine::GameObject& Cover(engine::GameObject& canvas, const std::string& name, const std::string& text) {
-  engine::GameObject& cover = canvas.engine().CreateObject(name, &canvas);
-  cover.AddComponent<engine::RectTransform>().Stretch();
+  engine::GameObject& cover = Stretched(canvas, name);
   cover.AddComponent<engine::Image>("ui.dim");
   engine::Image& panel = AddImage(cover, name + "Panel", "ui.panel.notice", {{0.5f, 0.5f}, {860, 240}, {0, 80}});
   panel.sliced = true;

@@ -24,8 +24,7 @@ constexpr Vec2 kGridSize{3 * kCellPitch.x - (kCellPitch.x - kCellSize.x), 3 * kC
 
 // A layer over the screen, drawn above its siblings.
 GameObject& Layer(GameObject& canvas, const std::string& name, int order) {
-  GameObject& o = canvas.engine().CreateObject(name, &canvas);
-  o.AddComponent<engine::RectTransform>().Stretch();
+  GameObject& o = Stretched(canvas, name);
   o.AddComponent<engine::Canvas>().sortingOrder = order;
   return o;
 }
@@ -46,6 +45,13 @@ engine::Button& Labelled(GameObject& parent, const std::string& name, const std:
   return b;
 }
 
+GameObject& EmptyHint(GameObject& holder, const std::string& name) {
+  engine::Text& t = AddText(holder, name + "Empty", "No photos yet", 60,
+                            {{0.5f, 0.5f}, {760, 120}, {0, 60}});
+  t.gameObject().SetActive(false);
+  return t.gameObject();
+}
+
 // A grid album: the container the cells go in and the cell template beside it.
 photo::AlbumImages& AddGrid(GameObject& parent, const std::string& name) {
   GameObject& holder = Element(parent, name, {{0.5f, 0.5f}, {1080, 1920}, {0, 0}});
@@ -54,13 +60,13 @@ photo::AlbumImages& AddGrid(GameObject& parent, const std::string& name) {
   grid.columns = 3;
   grid.rows = 3;
   grid.pitch = kCellPitch;
+  grid.Empty = &EmptyHint(holder, name);
   GameObject& cells = Element(holder, name + "Cells", {{0.5f, 0.5f}, kGridSize, {0, 40}});
   grid.Parent = &cells;
   engine::Image& cell = AddImage(holder, name + "Cell", "", {{0.5f, 0.5f}, kCellSize, {0, 0}});
   cell.color = kCellBack;
   cell.gameObject().SetActive(false);
   grid.ImgCreatePrefeb = &cell.gameObject();
-  const engine::Ref<photo::AlbumImages> ref(grid);
   AddButton(holder, "PreviousPage", "ui.btn.arrow.left", {{0.5f, 0}, {150, 160}, {-380, 150}},
             While(grid, &photo::AlbumImages::PreviousPage));
   AddButton(holder, "NextPage", "ui.btn.arrow.right", {{0.5f, 0}, {150, 160}, {380, 150}},
@@ -75,6 +81,7 @@ photo::AlbumImages& AddOneByOne(GameObject& parent) {
   engine::Image& image = AddImage(holder, "AlbumImage", "", {{0.5f, 0.5f}, {810, 1440}, {0, 60}});
   image.color = kCellBack;
   one.ScreenImg = engine::Ref<engine::Image>(image);
+  one.Empty = &EmptyHint(holder, "AlbumOneByOne");
   AddButton(holder, "previous", "ui.btn.arrow.left", {{0.5f, 0}, {150, 160}, {-380, 150}},
             While(one, &photo::AlbumImages::previous));
   AddButton(holder, "Next", "ui.btn.arrow.right", {{0.5f, 0}, {150, 160}, {380, 150}}, While(one, &photo::AlbumImages::Next));
@@ -120,7 +127,7 @@ void AddGalleryPick(GameObject& canvas) {
   });
   image.gameObject().SetActive(false);
   shot.ScreenImg = engine::Ref<engine::Image>(*image.gameObject().GetComponent<engine::Image>());
-  AddButton(canvas, "GetFromGaller", "ui.btn.plus", {{1, 0}, {160, 170}, {-120, 770}},
+  AddButton(canvas, "GetFromGaller", "ui.btn.plus", {{0, 0}, {160, 170}, {120, 570}},
             While(shot, &photo::TakeScreenshot::GetFromGaller));
 }
 }  // namespace

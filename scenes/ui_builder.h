@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/particles.h"
+#include "platform/engine/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -38,5 +39,14 @@ engine::Text& AddCoinCounter(engine::GameObject& parent, const Place& place);
 engine::GameObject& AddNotEnoughNotice(engine::GameObject& parent, engine::Vec2 position);
 // A horizontal bar: a frame with a fill image named fillName inside it.
 engine::Image& AddBar(engine::GameObject& parent, const std::string& name, const std::string& fillName, const Place& place);
+
+// A button callback that runs an operation of a script while the script is alive.
+template <class Script, class Base>
+std::function<void()> While(Script& script, void (Base::*op)()) {
+  const engine::Ref<Script> ref(&script);
+  return [ref, op] {
+    if (Script* s = ref.Get()) (s->*op)();
+  };
+}
 
 }  // namespace scenes

@@ -220,7 +220,8 @@ void AdsManager::QueueLoad(void (AdsManager::*load)()) {
   Queue([load](AdsManager& m) { (m.*load)(); });
 }
 
-void AdsManager::ClearSlot(std::shared_ptr<sdk::FullScreenAd>& slot, const char* message) {
+template <class Ad>
+void AdsManager::ClearSlot(std::shared_ptr<Ad>& slot, const char* message) {
   if (!slot) return;
   if (message) showLog(message);
   slot->Destroy();
@@ -423,38 +424,29 @@ void AdsManager::LoadAppOpenAd() {
 
 // --- banners
 
+bool AdsManager::BannerOrLoad(const std::shared_ptr<sdk::BannerView>& banner, void (AdsManager::*load)()) {
+  if (!banner) QueueLoad(load);
+  return banner != nullptr;
+}
+
 void AdsManager::OnShowBannerBottom() {
-  if (!bannerAdObjRight) {
-    QueueLoad(&AdsManager::LoadBannerBottom);
-    return;
-  }
+  if (!BannerOrLoad(bannerAdObjRight, &AdsManager::LoadBannerBottom)) return;
   showLog("Showing banner view Right");
   bannerAdObjRight->Show();
 }
 
 void AdsManager::OnHideBannerBottom() {
-  if (!bannerAdObjRight) {
-    QueueLoad(&AdsManager::LoadBannerBottom);
-    return;
-  }
-  bannerAdObjRight->Hide();
+  if (BannerOrLoad(bannerAdObjRight, &AdsManager::LoadBannerBottom)) bannerAdObjRight->Hide();
 }
 
 void AdsManager::OnShowBannerTop() {
-  if (!bannerAdObjLeft) {
-    QueueLoad(&AdsManager::LoadBannerTop);
-    return;
-  }
+  if (!BannerOrLoad(bannerAdObjLeft, &AdsManager::LoadBannerTop)) return;
   showLog("Showing banner view LEFT");
   bannerAdObjLeft->Show();
 }
 
 void AdsManager::OnHideBannerTop() {
-  if (!bannerAdObjLeft) {
-    QueueLoad(&AdsManager::LoadBannerTop);
-    return;
-  }
-  bannerAdObjLeft->Hide();
+  if (BannerOrLoad(bannerAdObjLeft, &AdsManager::LoadBannerTop)) bannerAdObjLeft->Hide();
 }
 
 void AdsManager::OnShowMediumBanner(AdPosition adPosition) {
@@ -472,44 +464,37 @@ void AdsManager::OnHideMediumBanner() {
   rectBannerObj->Hide();
 }
 
-namespace {
-// Builds a new hidden banner view in slot, destroying the one it held.
-void RebuildBanner(std::shared_ptr<sdk::BannerView>& slot, const std::string& id, sdk::AdSize size, sdk::AdPosition position,
-                   const std::function<void(const std::string&)>& log, const std::string& destroying,
-                   const std::string& created, const std::string& loading) {
-  if (slot) {
-    log(destroying);
-    slot->Destroy();
-    slot.reset();
-  }
+void AdsManager::RebuildBanner(std::shared_ptr<sdk::BannerView>& slot, const std::string& id, sdk::AdSize size,
+                               AdPosition position, const BannerLines& lines) {
+  showLog(lines.creating);
+  ClearSlot(slot, lines.destroying);
   slot = sdk::BannerView::Create(id, size, position);
-  log(created);
-  log(loading);
+  showLog(lines.created);
+  showLog(lines.loading);
   slot->LoadAd({});
   slot->Hide();
 }
-}  // namespace
 
 void AdsManager::LoadBannerBottom() {
   if (Off()) return;
-  showLog("Creating banner view. Right");
-  RebuildBanner(bannerAdObjRight, BannerAdIDRight, sdk::kBanner, AdPosition::Bottom, [this](const std::string& s) { showLog(s); },
-                "Destroying banner view . Right", "Banner view created. Right", "Loading banner ad. Right");
+  RebuildBanner(bannerAdObjRight, BannerAdIDRight, sdk::kBanner, AdPosition::Bottom,
+                {"Creating banner view. Right", "Destroying banner view . Right", "Banner view created. Right",
+                 "Loading banner ad. Right"});
 }
 
 void AdsManager::LoadBannerTop() {
   if (Off() || isLowEndDevice) return;
-  showLog("Creating banner view LEFT");
-  RebuildBanner(bannerAdObjLeft, BannerAdIDLeft, sdk::kBanner, AdPosition::Top, [this](const std::string& s) { showLog(s); },
-                "Destroying banner view LEFT", "Banner view created LEFT ", "Loading banner ad LEFT");
+  RebuildBanner(bannerAdObjLeft, BannerAdIDLeft, sdk::kBanner, AdPosition::Top,
+                {"Creating banner view LEFT", "Destroying banner view LEFT", "Banner view created LEFT ",
+                 "Loading banner ad LEFT"});
 }
 
 void AdsManager::LoadRectBanner(AdPosition adPosition) {
   if (Off()) return;
   rectBannerPos = adPosition;
-  showLog("Creating Rect banner view.");
-  RebuildBanner(rectBannerObj, RectBannerAdID, sdk::kMediumRectangle, adPosition, [this](const std::string& s) { showLog(s); },
-                "Destroying Rect banner view.", "Rect Banner view created.", "Loading Rect banner ad.");
+  RebuildBanner(rectBannerObj, RectBannerAdID, sdk::kMediumRectangle, adPosition,
+                {"Creating Rect banner view.", "Destroying Rect banner view.", "Rect Banner view created.",
+                 "Loading Rect banner ad."});
 }
 
 // --- offline notice

@@ -140,8 +140,21 @@ class AdsManager : public engine::Behaviour {
   void LoadAllAds();
   void Queue(std::function<void(AdsManager&)> action);
   void QueueLoad(void (AdsManager::*load)());
-  // Destroys the slot's ad through the SDK and empties the slot, logging message if given.
-  void ClearSlot(std::shared_ptr<sdk::FullScreenAd>& slot, const char* message);
+  // Destroys the slot's ad or banner through the SDK and empties the slot, logging message if given.
+  template <class Ad>
+  void ClearSlot(std::shared_ptr<Ad>& slot, const char* message);
+  // The log lines of a banner's rebuild.
+  struct BannerLines {
+    const char* creating;
+    const char* destroying;
+    const char* created;
+    const char* loading;
+  };
+  // Builds a new hidden banner view in slot, destroying the one it held.
+  void RebuildBanner(std::shared_ptr<sdk::BannerView>& slot, const std::string& id, sdk::AdSize size, AdPosition position,
+                     const BannerLines& lines);
+  // True when the banner is there; an empty slot queues its load instead.
+  bool BannerOrLoad(const std::shared_ptr<sdk::BannerView>& banner, void (AdsManager::*load)());
   bool Ready(const std::shared_ptr<sdk::FullScreenAd>& ad) const;
   bool showQurelRewardedVideo();
   bool ShowRewardedInterstitialAd();

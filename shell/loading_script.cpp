@@ -1,5 +1,7 @@
 #include "shell/loading_script.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/engine.h"
 #include "shell/loading_bar.h"
 #include "shell/scene_flow.h"
@@ -35,7 +37,15 @@ void LoadingScript::Start() {
 void LoadingScript::Update() {
   engine::Image* bar = LoadingTop.Get();
   if (IsSplash || !bar) return;
-  if (AdvanceLoadingBar(*bar, engine().time().deltaTime, oneTime, oneTime2)) engine().LoadScene(sceneName());
+  if (AdvanceLoadingBar(*bar, engine().time().deltaTime, oneTime, oneTime2)) engine().LoadScene(Target());
+}
+
+std::string LoadingScript::Target() {
+  const std::string& name = sceneName();
+  if (!name.empty() && engine().HasScene(name)) return name;
+  // Opened directly, or with a name no scene has: a full bar must still lead somewhere.
+  engine().log().Error(fmt::format("loading: no scene to open ({:?}); going to the main menu", name));
+  return scene::MainMenu;
 }
 
 }  // namespace shell

@@ -21,6 +21,10 @@ class LoadingScript : public engine::Behaviour {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+
+ private:
+  // The scene to open: sceneName, or the main menu when that names no scene.
+  std::string Target();
 };
 
 }  // namespace shell

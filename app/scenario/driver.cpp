@@ -1,5 +1,6 @@
 #include "app/scenario/driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -18,7 +19,11 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kDefaultLimit = 30;
 
-long FramesFor(double seconds) { return std::max(0L, std::lround(seconds / kFrame)); }
+// The parser keeps spans within a day; anything else is no time or a day.
+long FramesFor(double seconds) {
+  if (!(seconds > 0)) return 0;
+  return std::lround(std::min(seconds, kLongestSeconds) / kFrame);
+}
 
 std::string Num(double v) { return fmt::format("{:.4g}", v); }
 }  // namespace
@@ -78,8 +83,12 @@ int Driver::Unsupported(const Command& c, const std::string& missing) {
 }
 
 int Driver::GameHasQuit(const Command& c) {
-  std::cerr << file_ << ":" << c.line << ": '" << c.source << "' cannot run: the game has quit\n";
-  return 1;
+  return CannotRun(c, "the game has quit", 1);
+}
+
+int Driver::CannotRun(const Command& c, const std::string& why, int status) {
+  std::cerr << file_ << ":" << c.line << ": '" << c.source << "' cannot run: " << why << "\n";
+  return status;
 }
 
 int Driver::Until(const Command& c, const std::function<bool()>& done, const std::string& expected,
@@ -222,7 +231,10 @@ int Driver::Exec(const Command& c) {
     case Op::UnsetPref: e.prefs().DeleteKey(c.name); return 0;
     case Op::Mark: mark_ = realTime_; return 0;
     case Op::Network: e.SetOnline(c.name == "online"); return 0;
-    case Op::Clock: e.clock().MoveHours(c.a); return 0;
+    case Op::Clock:
+      if (e.clock().MoveHours(c.a)) return 0;
+      return CannotRun(c, fmt::format("the device's clock stays within {}-{}", engine::kClockFirstYear,
+                                      engine::kClockLastYear), 2);
     case Op::AdsFill:
     case Op::AdsNext:
     case Op::AdsAll: return Ads(c);

@@ -25,6 +25,8 @@ class Driver {
   int Fail(const Command& c, const std::string& expected, const std::string& got);
   int Unsupported(const Command& c, const std::string& missing);
   int GameHasQuit(const Command& c);
+  // Says why the command cannot run and returns status.
+  int CannotRun(const Command& c, const std::string& why, int status);
   void Frame();
   void Frames(long n);
   engine::Engine& E() { return run_->engine(); }

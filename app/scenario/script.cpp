@@ -6,6 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
+
+#include "platform/engine/device.h"
+
 namespace app::scenario {
 
 namespace {
@@ -103,10 +107,16 @@ class Reader {
     if (v < 0 || v > 1) Fail(what + " must be between 0 and 1");
     return v;
   }
-  std::optional<double> Optional(const std::string& keyword, const std::string& what) {
+  // A span of the script's time: longer than a day, or negative, cannot be meant.
+  double Seconds(const std::string& what) {
+    const double v = Number(what);
+    if (v < 0 || v > kLongestSeconds) Fail(fmt::format("{} must be 0 to {}", what, kLongestSeconds));
+    return v;
+  }
+  std::optional<double> OptionalSeconds(const std::string& keyword) {
     if (!Peek(keyword)) return std::nullopt;
     ++i_;
-    return Number(what);
+    return Seconds("seconds");
   }
   void End() {
     if (!Done()) Fail("unexpected '" + t_[i_].text + "'");
@@ -137,7 +147,7 @@ void ParseUntil(Reader& r, Command& c) {
     c.compare = r.Choice("comparison", kAllOps);
     c.a = static_cast<double>(r.Integer("value"));
   }
-  c.limit = r.Optional("within", "seconds");
+  c.limit = r.OptionalSeconds("within");
 }
 
 void ParseExpectPref(Reader& r, Command& c) {
@@ -264,8 +274,13 @@ void ParseExpect(Reader& r, Command& c) {
 
 void ParseCommand(Reader& r, Command& c) {
   const std::string verb = r.Word("command");
-  if (verb == "wait") { c.op = Op::Wait; c.a = r.Number("seconds"); if (c.a < 0) r.Fail("seconds must not be negative"); return; }
-  if (verb == "frames") { c.op = Op::Frames; c.count = r.Integer("frame count"); if (c.count < 0) r.Fail("frame count must not be negative"); return; }
+  if (verb == "wait") { c.op = Op::Wait; c.a = r.Seconds("seconds"); return; }
+  if (verb == "frames") {
+    c.op = Op::Frames;
+    c.count = r.Integer("frame count");
+    if (c.count < 0 || c.count > kMostFrames) r.Fail(fmt::format("frame count must be 0 to {}", kMostFrames));
+    return;
+  }
   if (verb == "until") return ParseUntil(r, c);
   if (verb == "tap") { c.op = Op::Tap; c.name = r.Word("name"); return; }
   if (verb == "press") { c.op = Op::Press; c.name = r.Word("name"); return; }
@@ -280,7 +295,7 @@ void ParseCommand(Reader& r, Command& c) {
       c.a = r.Number("dx");
       c.b = r.Number("dy");
     }
-    c.limit = r.Optional("over", "seconds");
+    c.limit = r.OptionalSeconds("over");
     return;
   }
   if (verb == "rub") {
@@ -289,7 +304,7 @@ void ParseCommand(Reader& r, Command& c) {
     r.Expect("on");
     c.target = r.Word("target");
     r.Expect("for");
-    c.a = r.Number("seconds");
+    c.a = r.Seconds("seconds");
     return;
   }
   if (verb == "type") { c.op = Op::Type; c.text = r.Quoted("text"); return; }
@@ -319,6 +334,8 @@ void ParseCommand(Reader& r, Command& c) {
     const std::string h = r.Word("hours");
     if (h.empty() || (h[0] != '+' && h[0] != '-')) r.Fail("clock takes +H or -H");
     c.a = r.ParseNumber(h.substr(1), "hours") * (h[0] == '-' ? -1 : 1);
+    if (std::fabs(c.a) > engine::kClockLongestMoveHours)
+      r.Fail(fmt::format("clock moves at most {} hours", engine::kClockLongestMoveHours));
     return;
   }
   if (verb == "ads") {

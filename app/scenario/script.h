@@ -21,6 +21,10 @@ enum class Op {
   ExpectTextPref, ExpectNumber, AdsAll, ExpectQuit,
 };
 
+// The longest span a script can mean: a day of frames (`wait`, `within`, `over`, `for`).
+inline constexpr double kLongestSeconds = 86400;
+inline constexpr long kMostFrames = 86400L * 60;
+
 struct Command {
   int line = 0;
   std::string source;  // the line as written

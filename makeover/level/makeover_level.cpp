@@ -94,7 +94,14 @@ void MakeoverLevel::BringTool(const engine::ObjectRef& tool, const std::string& 
 }
 
 void MakeoverLevel::SlideToolButtonOut(const engine::ObjectRef& button, std::function<void(MakeoverLevel&)> then) {
+  // A button on its way out takes no second press: a quick double tap must not run its step twice.
+  SetInteractable(button, false);
   LocalMove(button, rules_.toolButtonOut, kSecond, Ease::Linear, Later(std::move(then)));
+}
+
+void MakeoverLevel::SlideToolButtonIn(const engine::ObjectRef& button, float seconds) {
+  SetInteractable(button, true);
+  LocalMove(button, kToolButtonIn, seconds, Ease::Linear);
 }
 
 void MakeoverLevel::Tool1Method() {

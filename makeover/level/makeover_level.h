@@ -43,6 +43,8 @@ class MakeoverLevel : public engine::Behaviour {
   static inline const engine::Vec3 kToolReady{1.19f, -2, 0};
   static inline const engine::Vec3 kToolAway{31.19f, -2, 0};
   static inline const engine::Vec3 kToolButtonIn{400, -350, 0};
+  // A step's tool button slides in and takes presses again.
+  static void SlideToolButtonIn(const engine::ObjectRef& button, float seconds);
   // Wardrobe buttons and panels (anchored positions).
   static constexpr engine::Vec2 kForwardIn{-145, -400};
   static constexpr engine::Vec2 kBackIn{145, -400};

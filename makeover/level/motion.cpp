@@ -4,6 +4,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/particles.h"
 #include "platform/engine/physics.h"
+#include "platform/ui/button.h"
 
 namespace makeover {
 
@@ -85,6 +86,12 @@ void SetColliderOn(const engine::ObjectRef& o, bool on) {
   engine::GameObject* obj = Resolve(o, "switch a collider");
   if (!obj) return;
   if (auto* c = obj->GetComponent<engine::BoxCollider>()) c->SetEnabled(on);
+}
+
+void SetInteractable(const engine::ObjectRef& o, bool on) {
+  engine::GameObject* obj = Resolve(o, "switch a button");
+  if (!obj) return;
+  if (auto* b = obj->GetComponent<engine::Button>()) b->interactable = on;
 }
 
 void MakeDraggable(const engine::ObjectRef& o) {

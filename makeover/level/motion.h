@@ -28,6 +28,8 @@ void ImageFill(const engine::ObjectRef& o, float fill, float seconds, engine::Ea
 void AddCollider(const engine::ObjectRef& o);
 void RemoveCollider(const engine::ObjectRef& o);
 void SetColliderOn(const engine::ObjectRef& o, bool on);
+// Whether the object's button takes presses.
+void SetInteractable(const engine::ObjectRef& o, bool on);
 void MakeDraggable(const engine::ObjectRef& o);
 void RemoveDrag(const engine::ObjectRef& o);
 

@@ -52,7 +52,7 @@ void SendAway(MakeoverLevel& c, const engine::ObjectRef& tool, const engine::Obj
     if (!l) return;
     PlayParticles(l->StarParticle);
     Sound(&SoundMnager::SparkleSounds);
-    LocalMove(button, MakeoverLevel::kToolButtonIn, kAway, Ease::Linear);
+    MakeoverLevel::SlideToolButtonIn(button, kAway);
     if (after) after();
   });
 }
@@ -212,7 +212,7 @@ void ZoneTrigger::Lather(MakeoverLevel& c, engine::GameObject& foam) {
   SetOn(c.Facewashdot2, false);
   SetOn(c.DustLayer, false);
   SetOn(c.SoapHands, false);
-  LocalMove(c.RightBtn4, MakeoverLevel::kToolButtonIn, kAway, Ease::Linear);
+  MakeoverLevel::SlideToolButtonIn(c.RightBtn4, kAway);
 }
 
 void ZoneTrigger::Wipe(MakeoverLevel& c, engine::GameObject& foam) {

@@ -10,10 +10,16 @@ constexpr const char* kPortalName = "org.freedesktop.portal.Desktop";
 constexpr int kPingMs = 2000;
 constexpr int kMostPumps = 1000;  // about a second for pending answers at shutdown
 
-struct Request {
+// What the picker and its open requests share: a request may answer after the picker is
+// gone (it waits for cancelled ones only so long), so the log is let go then.
+struct Shared {
   engine::Log* log;
+  int pending = 0;
+};
+
+struct Request {
+  std::shared_ptr<Shared> shared;
   Gallery::Picked done;
-  int* pending;
 };
 
 std::optional<std::string> FirstFile(GVariant* result) {
@@ -32,13 +38,14 @@ std::optional<std::string> FirstFile(GVariant* result) {
 
 void Opened(GObject* source, GAsyncResult* result, gpointer data) {
   std::unique_ptr<Request> request(static_cast<Request*>(data));
-  --*request->pending;
+  Shared& shared = *request->shared;
+  --shared.pending;
   GError* error = nullptr;
   GVariant* answer = xdp_portal_open_file_finish(XDP_PORTAL(source), result, &error);
   if (error) {
     // A cancelled chooser answers with an error too: it is no fault.
-    if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-      request->log->Error(std::string("gallery: the file chooser failed: ") + error->message);
+    if (shared.log && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+      shared.log->Error(std::string("gallery: the file chooser failed: ") + error->message);
     g_error_free(error);
   }
   std::optional<std::string> path = FirstFile(answer);
@@ -48,10 +55,9 @@ void Opened(GObject* source, GAsyncResult* result, gpointer data) {
 }  // namespace
 
 struct PortalPicker::Impl {
-  engine::Log& log;
+  std::shared_ptr<Shared> shared;
   XdpPortal* portal = nullptr;
   GCancellable* cancellable = g_cancellable_new();
-  int pending = 0;
 };
 
 std::unique_ptr<PortalPicker> PortalPicker::Connect(engine::Log& log) {
@@ -69,7 +75,7 @@ std::unique_ptr<PortalPicker> PortalPicker::Connect(engine::Log& log) {
     g_error_free(error);
     return nullptr;
   }
-  auto impl = std::make_unique<Impl>(Impl{log});
+  auto impl = std::make_unique<Impl>(Impl{std::make_shared<Shared>(Shared{&log})});
   impl->portal = xdp_portal_new();
   log.Info("gallery: pictures are picked with the desktop's file chooser");
   return std::unique_ptr<PortalPicker>(new PortalPicker(std::move(impl)));
@@ -80,9 +86,10 @@ PortalPicker::PortalPicker(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 PortalPicker::~PortalPicker() {
   // Cancelled requests still answer once; let them, so none is left holding its callback.
   g_cancellable_cancel(impl_->cancellable);
-  for (int i = 0; i < kMostPumps && impl_->pending > 0; ++i) {
+  for (int i = 0; i < kMostPumps && impl_->shared->pending > 0; ++i) {
     if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
   }
+  impl_->shared->log = nullptr;
   g_object_unref(impl_->cancellable);
   g_object_unref(impl_->portal);
 }
@@ -95,10 +102,10 @@ void PortalPicker::Open(const std::string& mime, const std::string& title, Galle
   g_variant_builder_init(&patterns, G_VARIANT_TYPE("a(us)"));
   g_variant_builder_add(&patterns, "(us)", 1u, mime.c_str());  // 1: a MIME type
   g_variant_builder_add(&filters, "(s@a(us))", "Pictures", g_variant_builder_end(&patterns));
-  ++impl_->pending;
+  ++impl_->shared->pending;
   xdp_portal_open_file(impl_->portal, nullptr, title.empty() ? "Pick a picture" : title.c_str(),
                        g_variant_builder_end(&filters), nullptr, nullptr, XDP_OPEN_FILE_FLAG_NONE, impl_->cancellable,
-                       Opened, new Request{&impl_->log, std::move(done), &impl_->pending});
+                       Opened, new Request{impl_->shared, std::move(done)});
 }
 
 void PortalPicker::Pump() {

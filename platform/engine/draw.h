@@ -8,12 +8,18 @@ namespace engine {
 
 class Engine;
 
+// What a draw list holds: what the camera sees this frame, or everything the objects
+// would draw, switched off or out of sight too (the sprites a scene may ever show).
+enum class DrawScope { Visible, Everything };
+
 class DrawContext {
  public:
-  explicit DrawContext(const Engine& engine) : engine_(engine) {}
+  DrawContext(const Engine& engine, DrawScope scope) : engine_(engine), scope_(scope) {}
   const Engine& engine() const { return engine_; }
+  DrawScope scope() const { return scope_; }
 
-  // Items with their own sort key (sprite renderers, particles).
+  // Items with their own sort key (sprite renderers, particles). Visible lists drop items
+  // wholly outside the camera's view.
   void Add(int layer, int order, DrawItem item);
   // Interface items take the key of the canvas they sit under.
   void AddUi(DrawItem item) { Add(uiLayer, uiOrder, std::move(item)); }
@@ -28,7 +34,10 @@ class DrawContext {
     size_t seq;
     DrawItem item;
   };
+  bool Outside(const DrawItem& item) const;
+
   const Engine& engine_;
+  DrawScope scope_;
   std::vector<Entry> entries_;
 };
 

@@ -349,6 +349,7 @@ void Engine::Frame(float realDelta) {
   FlushDestroys();                                               // 10
   ApplySceneLoad();
   Compact();
+  prefs_->RetryWrites();
 }
 
 void Engine::Render() {
@@ -364,13 +365,14 @@ void Engine::SetRenderHook(std::function<void(const DrawList&)> hook, bool every
   renderEveryFrame_ = everyFrame;
 }
 
-void Engine::BuildDrawList(DrawList& out) const {
-  DrawContext ctx(*this);
+void Engine::BuildDrawList(DrawList& out, DrawScope scope) const {
+  DrawContext ctx(*this, scope);
+  const bool all = scope == DrawScope::Everything;
   std::function<void(const GameObject&)> rec = [&](const GameObject& o) {
-    if (!o.ActiveSelf()) return;
+    if (!o.ActiveSelf() && !all) return;
     const int layer = ctx.uiLayer, order = ctx.uiOrder;
     for (const auto& c : o.Components())
-      if (c->enabled_ && !c->removed_) c->Draw(ctx);
+      if ((c->enabled_ || all) && !c->removed_) c->Draw(ctx);
     for (ObjectId id : o.ChildIds())
       if (const GameObject* child = Resolve(id)) rec(*child);
     ctx.uiLayer = layer;

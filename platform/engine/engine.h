@@ -14,6 +14,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
+#include "platform/engine/draw.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/input.h"
 #include "platform/engine/jobs.h"
@@ -144,7 +145,7 @@ class Engine {
   // Drawing: the hook gets a draw list when a frame is wanted (every frame, or on request).
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
-  void BuildDrawList(DrawList& out) const;
+  void BuildDrawList(DrawList& out, DrawScope scope = DrawScope::Visible) const;
   // The frame just drawn as 24-bit RGB over the game area, top row first. The runner that
   // draws sets the reader; false when there is none or the frame cannot be read.
   using FrameReader = std::function<bool(std::vector<uint8_t>& rgb, int& width, int& height)>;

@@ -23,6 +23,8 @@ class Prefs {
   virtual void DeleteKey(const std::string& key) = 0;
   // A safe point to fold the write-ahead log back (scene loads).
   virtual void Checkpoint() {}
+  // Once a frame: writes that had to wait for the file get another try.
+  virtual void RetryWrites() {}
 };
 
 class MemoryPrefs : public Prefs {

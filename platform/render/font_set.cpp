@@ -150,16 +150,30 @@ std::string FindFallbackFont(char32_t codePoint) {
   // Outline fonts only: SDL_ttf scales them to any size.
   FcPatternAddBool(query, FC_SCALABLE, FcTrue);
   FcCharSetDestroy(wanted);
-  Match m;
-  MatchPattern(query, m);
-  FcCharSet* has = nullptr;
-  if (!m.pattern || FcPatternGetCharSet(m.pattern, FC_CHARSET, 0, &has) != FcResultMatch ||
-      !FcCharSetHasChar(has, static_cast<FcChar32>(codePoint)))
-    return {};
-  return FileOf(m);
+  FcConfigSubstitute(nullptr, query, FcMatchPattern);
+  FcDefaultSubstitute(query);
+  // The best match may still lack the character (it weighs the family first): take the
+  // first font in fontconfig's order that really has it.
+  FcResult result = FcResultNoMatch;
+  FcFontSet* fonts = FcFontSort(nullptr, query, FcFalse, nullptr, &result);
+  FcPatternDestroy(query);
+  if (!fonts) return {};
+  std::string file;
+  for (int i = 0; i < fonts->nfont && file.empty(); ++i) {
+    FcCharSet* has = nullptr;
+    FcBool scalable = FcFalse;
+    FcChar8* path = nullptr;
+    if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch &&
+        FcCharSetHasChar(has, static_cast<FcChar32>(codePoint)) &&
+        FcPatternGetBool(fonts->fonts[i], FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable &&
+        FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+      file = reinterpret_cast<const char*>(path);
+  }
+  FcFontSetDestroy(fonts);
+  return file;
 }
 
-FontSet::FontSet(engine::Log& log) : log_(log), files_(FindQuicksand()) {
+FontSet::FontSet(engine::Log& log, size_t maxFonts) : log_(log), maxFonts_(maxFonts), files_(FindQuicksand()) {
   ttfReady_ = TTF_Init() == 0;
   error_ = ttfReady_ ? files_.error : std::string("SDL_ttf failed to start: ") + TTF_GetError();
 }
@@ -176,11 +190,14 @@ TTF_Font* FontSet::Open(const std::string& file, int pixels) {
     it->second.lastUsed = uses_;
     return it->second.font.get();
   }
-  if (fonts_.size() >= kMaxFonts) {
-    // Textures keep their pixels, so a closed font only costs a reopen.
-    fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+  // Textures keep their pixels, so a closed font only costs a reopen; a font the text at
+  // hand is drawn with stays open, over the cap if need be, until a later text.
+  while (fonts_.size() >= maxFonts_) {
+    const auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
       return a.second.lastUsed < b.second.lastUsed;
-    }));
+    });
+    if (oldest->second.lastUsed >= keepSince_) break;
+    fonts_.erase(oldest);
   }
   FontPtr font(TTF_OpenFont(file.c_str(), pixels));
   if (!font) {
@@ -224,6 +241,7 @@ bool FontSet::Runs(const std::string& line, bool bold, int pixels, std::vector<R
 }
 
 int FontSet::Measure(const std::string& text, bool bold, int pixels) {
+  keepSince_ = uses_ + 1;
   std::vector<Run> runs;
   if (!Runs(text, bold, pixels, runs)) return 0;
   int total = 0;
@@ -236,6 +254,7 @@ int FontSet::Measure(const std::string& text, bool bold, int pixels) {
 
 SurfacePtr FontSet::Render(const std::string& text, bool bold, int pixels, int wrapWidth, engine::TextAlign align,
                            SDL_Color color) {
+  keepSince_ = uses_ + 1;
   TTF_Font* main = Main(bold, pixels);
   if (!main) return nullptr;
   if (!MainCovers(main, text)) return RenderMixed(text, bold, pixels, align, color);

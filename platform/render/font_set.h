@@ -28,7 +28,8 @@ class FontSet {
  public:
   static constexpr size_t kMaxFonts = 24;
 
-  explicit FontSet(engine::Log& log);
+  // maxFonts: how many opened fonts stay open at once.
+  explicit FontSet(engine::Log& log, size_t maxFonts = kMaxFonts);
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
@@ -61,12 +62,14 @@ class FontSet {
   SurfacePtr RenderMixed(const std::string& text, bool bold, int pixels, engine::TextAlign align, SDL_Color color);
 
   engine::Log& log_;
+  size_t maxFonts_;
   bool ttfReady_ = false;
   FontFiles files_;
   std::string error_;
   std::unordered_map<std::string, OpenFont> fonts_;        // key: pixels/file
   std::unordered_map<char32_t, std::string> fallbacks_;    // code point -> file ("" = none)
   uint64_t uses_ = 0;
+  uint64_t keepSince_ = 0;  // fonts used from this use on draw the text at hand
   bool reportedOpenError_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace render {
 
@@ -35,6 +36,8 @@ std::string CallPainter(const engine::SpriteDef& def, cairo_t* cr) {
   if (def.size.x <= 0 || def.size.y <= 0) return "sprite '" + def.name + "' has no size";
   try {
     def.paint(cr);
+  } catch (const std::bad_alloc&) {
+    throw;  // out of memory: the whole raster is given up, not drawn half-painted
   } catch (const std::exception& e) {
     return "sprite '" + def.name + "' painter threw: " + e.what();
   } catch (...) {
@@ -90,6 +93,8 @@ struct Canvas {
     cr = nullptr;
     surface = nullptr;
     raster.opaque = Unpremultiply(raster.pixels);
+    raster.fullWidth = raster.width;
+    raster.fullHeight = raster.height;
     return std::move(raster);
   }
   ~Canvas() {
@@ -109,33 +114,79 @@ double RadialStartAngle(int origin) {
   }
 }
 
+uint32_t UnpremultiplyPixel(uint32_t p) {
+  const uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+}
+
 bool Unpremultiply(std::vector<uint32_t>& pixels) {
   bool opaque = true;
   for (uint32_t& p : pixels) {
-    const uint32_t a = p >> 24;
-    if (a == 255) continue;
+    if (p >> 24 == 255) continue;
     opaque = false;
-    if (a == 0) {
-      p = 0;
-      continue;
-    }
-    auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    p = (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+    p = UnpremultiplyPixel(p);
   }
   return opaque;
 }
 
+void Trim(Raster& r) {
+  if (r.Failed() || r.opaque) return;
+  const auto at = [&r](int x, int y) { return r.pixels[static_cast<size_t>(y) * static_cast<size_t>(r.width) + x]; };
+  int x0 = r.width, y0 = r.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < r.height; ++y) {
+    for (int x = 0; x < r.width; ++x) {
+      if ((at(x, y) >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) x0 = x1 = y0 = y1 = 0;  // blank
+  if (x0 == 0 && y0 == 0 && x1 == r.width - 1 && y1 == r.height - 1) return;
+  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  std::vector<uint32_t> kept(static_cast<size_t>(w) * static_cast<size_t>(h));
+  bool opaque = true;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = at(x0 + x, y0 + y);
+      kept[static_cast<size_t>(y) * static_cast<size_t>(w) + x] = p;
+      opaque = opaque && (p >> 24) == 255;
+    }
+  }
+  r.pixels = std::move(kept);
+  r.left += x0;
+  r.top += y0;
+  r.width = w;
+  r.height = h;
+  r.opaque = opaque;
+}
+
+namespace {
+Raster OutOfMemory(const engine::SpriteDef& def, int width, int height) {
+  Raster failed;
+  failed.error = "out of memory painting sprite '" + def.name + "' at " + std::to_string(width) + "x" +
+                 std::to_string(height) + "; it is not drawn";
+  return failed;
+}
+}  // namespace
+
 Raster RasteriseSprite(const engine::SpriteDef& def, int width, int height,
-                       const std::optional<RadialFill>& radial) {
+                       const std::optional<RadialFill>& radial) try {
   Canvas canvas(width, height);
   if (radial) ClipRadial(canvas.cr, canvas.raster.width, canvas.raster.height, *radial);
   const std::string error = Paint(def, canvas.cr, canvas.raster.width, canvas.raster.height);
   Raster out = canvas.Finish();
   out.error = error;
   return out;
+} catch (const std::bad_alloc&) {
+  return OutOfMemory(def, width, height);
 }
 
-Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, float scale) {
+Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, float scale) try {
   Canvas canvas(width, height);
   const int w = canvas.raster.width, h = canvas.raster.height;
   const SliceAxis x = MakeAxis(def.size.x, def.slice.left, def.slice.right, w, scale);
@@ -160,6 +211,8 @@ Raster RasteriseSliced(const engine::SpriteDef& def, int width, int height, floa
   Raster out = canvas.Finish();
   out.error = error;
   return out;
+} catch (const std::bad_alloc&) {
+  return OutOfMemory(def, width, height);
 }
 
 }  // namespace render

@@ -13,6 +13,7 @@
 #include "platform/render/raster.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/render/still_layers.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/window_setup.h"
 
@@ -26,6 +27,15 @@ constexpr SDL_Color kBarColor{0x2A, 0x1A, 0x2E, 0xFF};
 constexpr int kMaxTurnedSide = 8192;
 // A quad wider or taller than this many target sides draws nothing.
 constexpr int kMaxScreensAcross = 64;
+// A run is composed only when its parts draw this many times the pixels of its bounds.
+constexpr int64_t kComposeOverlap = 2;
+// Sprite textures may take this many screens of the target's pixels, and at least the floor.
+constexpr size_t kBudgetScreens = 10;
+constexpr size_t kBudgetFloor = size_t{32} << 20;
+
+size_t DefaultBudget(int width, int height) {
+  return std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+}
 
 Uint8 ToByte(float v) {
   if (!(v > 0)) return 0;  // also NaN
@@ -35,6 +45,22 @@ Uint8 ToByte(float v) {
 
 float Unit(float v) { return std::isfinite(v) ? engine::Clamp01(v) : 0.0f; }
 float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+// A run blended onto a clear target holds premultiplied colour. Where it is opaque SDL's
+// 8-bit blending may leave alpha at 254: that is opaque, and its colour is already straight.
+// Returns whether every pixel is opaque.
+bool StraightFromBlended(std::vector<uint32_t>& pixels) {
+  bool opaque = true;
+  for (uint32_t& p : pixels) {
+    if ((p >> 24) >= 254) {
+      p |= 0xFF000000u;
+      continue;
+    }
+    opaque = false;
+    p = UnpremultiplyPixel(p);
+  }
+  return opaque;
+}
 
 // A sprite's quad in target pixels: its unrotated rectangle and its exact centre.
 struct Quad {
@@ -113,6 +139,8 @@ struct Renderer::Impl {
   bool accelerated = false;
   std::unique_ptr<SpriteCache> sprites;
   std::unique_ptr<TextCache> texts;
+  StillLayers still;
+  bool composeStill = false;
 
   uint64_t frameNumber = 0;
   uint64_t removalsSeen = 0;  // the catalogue's removal count at the last sweep
@@ -122,6 +150,7 @@ struct Renderer::Impl {
   WorldToPixels world{PixelRect{}};
   std::unordered_set<std::string> missing;
   bool reportedHugeTurn = false;
+  bool budgetSet = false;  // by SetCacheBudget; otherwise it follows the target size
 
   // Pointer state carried between pumps.
   bool pointerDown = false;
@@ -147,15 +176,17 @@ struct Renderer::Impl {
     height = h;
     area = FitGameArea(w, h);
     world = WorldToPixels(area);
+    if (!sprites) return;
     // Rasters bigger than twice the target only cost memory: scale those up instead.
-    if (sprites) sprites->SetTargetSide(2 * std::max(w, h));
+    sprites->SetTargetSide(2 * std::max(w, h));
+    if (!budgetSet) sprites->SetBudget(DefaultBudget(w, h));
   }
 
   void ReportMissing(const std::string& name) {
     if (missing.insert(name).second) log.Error("render: no sprite named '" + name + "' in the catalogue");
   }
 
-  std::optional<Quad> ToQuad(engine::Vec2 center, engine::Vec2 size) const {
+  std::optional<Quad> ToQuad(engine::Vec2 center, engine::Vec2 size, bool onScreenOnly = true) const {
     const engine::Vec2 c = world.Map(center);
     const std::optional<int> w = ToPixel(size.x * world.pixelsPerUnit);
     const std::optional<int> h = ToPixel(size.y * world.pixelsPerUnit);
@@ -166,7 +197,8 @@ struct Renderer::Impl {
     if (*w > limit || *h > limit) return std::nullopt;
     // Off the game area whatever its turn: nothing to draw.
     const float reach = std::hypot(static_cast<float>(*w), static_cast<float>(*h)) / 2;
-    if (c.x + reach < 0 || c.x - reach > area.w || c.y + reach < 0 || c.y - reach > area.h) return std::nullopt;
+    if (onScreenOnly && (c.x + reach < 0 || c.x - reach > area.w || c.y + reach < 0 || c.y - reach > area.h))
+      return std::nullopt;
     const std::optional<int> x = ToPixel(c.x - *w / 2.0f);
     const std::optional<int> y = ToPixel(c.y - *h / 2.0f);
     if (!x || !y) return std::nullopt;
@@ -224,12 +256,31 @@ struct Renderer::Impl {
 
   void DrawPart(const TextureView& tex, const Uv& uv, const Quad& quad, const Placement& at) {
     const PixelRect& q = quad.rect;
-    const SDL_Rect src{Along(0, tex.width, uv.u0), Along(0, tex.height, uv.v0),
-                       Along(0, tex.width, uv.u1) - Along(0, tex.width, uv.u0),
-                       Along(0, tex.height, uv.v1) - Along(0, tex.height, uv.v0)};
-    const SDL_Rect piece{Along(q.x, q.w, uv.u0), Along(q.y, q.h, uv.v0), Along(q.x, q.w, uv.u1) - Along(q.x, q.w, uv.u0),
-                         Along(q.y, q.h, uv.v1) - Along(q.y, q.h, uv.v0)};
+    SDL_Rect src{Along(0, tex.width, uv.u0), Along(0, tex.height, uv.v0),
+                 Along(0, tex.width, uv.u1) - Along(0, tex.width, uv.u0),
+                 Along(0, tex.height, uv.v1) - Along(0, tex.height, uv.v0)};
+    SDL_Rect piece{Along(q.x, q.w, uv.u0), Along(q.y, q.h, uv.v0), Along(q.x, q.w, uv.u1) - Along(q.x, q.w, uv.u0),
+                   Along(q.y, q.h, uv.v1) - Along(q.y, q.h, uv.v0)};
+    if (tex.ink.w > 0 && !CropToInk(tex.ink, src, piece)) return;
     DrawPiece(tex, src, piece, quad, at);
+  }
+
+  // A trimmed texture holds only the inked part of its box: keep the part of src that
+  // lies in it (in texture pixels) and the matching part of the piece. Unscaled copies map
+  // pixel for pixel, so they draw exactly what the whole box would.
+  static bool CropToInk(const SDL_Rect& ink, SDL_Rect& src, SDL_Rect& piece) {
+    auto axis = [](int inkFrom, int inkLen, int& s0, int& sLen, int& d0, int& dLen) {
+      const int from = std::max(s0, inkFrom), to = std::min(s0 + sLen, inkFrom + inkLen);
+      if (to <= from || sLen <= 0) return false;
+      const double scale = static_cast<double>(dLen) / sLen;
+      const int d1 = d0 + static_cast<int>(std::lround((to - s0) * scale));
+      d0 += static_cast<int>(std::lround((from - s0) * scale));
+      dLen = d1 - d0;
+      s0 = from - inkFrom;
+      sLen = to - from;
+      return dLen > 0;
+    };
+    return axis(ink.x, ink.w, src.x, src.w, piece.x, piece.w) && axis(ink.y, ink.h, src.y, src.h, piece.y, piece.h);
   }
 
   static void Tint(const TextureView& tex, const engine::Color& color, bool rotated) {
@@ -239,6 +290,8 @@ struct Renderer::Impl {
     // Opaque pixels need no blending; a rotated copy has transparent corners.
     const bool copy = tex.opaque && alpha == 255 && !rotated;
     SDL_SetTextureBlendMode(tex.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A stand-in shows for a few frames of motion: the quick scaling is enough there.
+    SDL_SetTextureScaleMode(tex.texture, tex.standIn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
 
   // Nine-slice panels are painted whole at their drawn size (corners unscaled), so they
@@ -389,6 +442,14 @@ struct Renderer::Impl {
     texts->EndFrame(frameNumber);
   }
 
+  void DrawOne(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue) {
+    switch (item.kind) {
+      case engine::DrawItem::Kind::Sprite: DrawSprite(item.sprite, catalogue); break;
+      case engine::DrawItem::Kind::Rect: DrawRect(item.sprite); break;
+      case engine::DrawItem::Kind::Text: DrawText(item.text); break;
+    }
+  }
+
   void Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
     ++frameNumber;
     if (catalogue.Removals() != removalsSeen) {
@@ -397,14 +458,100 @@ struct Renderer::Impl {
     }
     sprites->Collect(renderer.get());
     BeginFrame(list.clear);
-    for (const engine::DrawItem& item : list.items) {
-      switch (item.kind) {
-        case engine::DrawItem::Kind::Sprite: DrawSprite(item.sprite, catalogue); break;
-        case engine::DrawItem::Kind::Rect: DrawRect(item.sprite); break;
-        case engine::DrawItem::Kind::Text: DrawText(item.text); break;
-      }
+    const std::vector<engine::DrawItem>& items = list.items;
+    std::vector<uint64_t> keys;
+    std::vector<std::pair<size_t, size_t>> runs;
+    if (composeStill) {
+      keys.reserve(items.size());
+      for (const engine::DrawItem& item : items) keys.push_back(ItemKey(item));
+      runs = still.Runs(keys, items);
     }
+    size_t next = 0;
+    for (const auto& [first, last] : runs) {
+      for (; next < first; ++next) DrawOne(items[next], catalogue);
+      if (!DrawStill(items, keys, first, last, catalogue))
+        for (size_t i = first; i < last; ++i) DrawOne(items[i], catalogue);
+      next = last;
+    }
+    for (; next < items.size(); ++next) DrawOne(items[next], catalogue);
     EndFrame();
+    if (composeStill) still.EndFrame(std::move(keys), frameNumber);
+  }
+
+  bool DrawStill(const std::vector<engine::DrawItem>& items, const std::vector<uint64_t>& keys, size_t first,
+                 size_t last, const engine::SpriteCatalogue& catalogue) {
+    const uint64_t run = StillLayers::RunKey(keys, first, last);
+    StillLayers::Layer* layer = still.Find(run, frameNumber);
+    if (!layer && still.Ready(run)) layer = Compose(run, items, first, last, catalogue);
+    still.Saw(run);
+    if (!layer) return false;
+    const SDL_Rect dst{layer->at.x, layer->at.y, layer->at.w, layer->at.h};
+    SDL_RenderCopy(renderer.get(), layer->texture.get(), nullptr, &dst);
+    return true;
+  }
+
+  // Draws the run into a texture of its bounds, the way the frame would draw it, and keeps
+  // it with straight alpha like every other texture. Null when a part is not painted at its
+  // size yet (the layer would keep a stand-in) or the target cannot be made.
+  StillLayers::Layer* Compose(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
+                              const engine::SpriteCatalogue& catalogue) {
+    int x0 = area.w, y0 = area.h, x1 = 0, y1 = 0;
+    int64_t covered = 0;  // pixels the parts draw, overlaps counted each time
+    for (size_t i = first; i < last; ++i) {
+      const std::optional<Quad> quad = ToQuad(items[i].sprite.center, items[i].sprite.size);
+      if (!quad) continue;
+      const int qx0 = std::max(quad->rect.x, 0), qy0 = std::max(quad->rect.y, 0);
+      const int qx1 = std::min(quad->rect.x + quad->rect.w, area.w), qy1 = std::min(quad->rect.y + quad->rect.h, area.h);
+      if (qx1 <= qx0 || qy1 <= qy0) continue;
+      covered += int64_t{qx1 - qx0} * (qy1 - qy0);
+      x0 = std::min(x0, qx0);
+      y0 = std::min(y0, qy0);
+      x1 = std::max(x1, qx1);
+      y1 = std::max(y1, qy1);
+    }
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    const PixelRect box{x0, y0, x1 - x0, y1 - y0};
+    // Parts spread apart save nothing: the layer would blend its empty space instead.
+    if (covered < int64_t{box.w} * box.h * kComposeOverlap) {
+      still.Decline(run);
+      return nullptr;
+    }
+    TexturePtr target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+      RestoreTarget();
+      return nullptr;
+    }
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer.get());
+    const WorldToPixels frameWorld = world;
+    const PixelRect frameArea = area;
+    world.originX -= box.x;
+    world.originY -= box.y;
+    area = {0, 0, box.w, box.h};
+    const uint64_t misses = sprites->Misses();
+    for (size_t i = first; i < last; ++i) DrawOne(items[i], catalogue);
+    world = frameWorld;
+    area = frameArea;
+    // Layers blended onto a clear target leave premultiplied colour behind.
+    std::vector<uint32_t> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
+    const bool painted = misses == sprites->Misses() &&
+                         SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) == 0;
+    RestoreTarget();
+    if (!painted) return nullptr;
+    const bool opaque = StraightFromBlended(pixels);
+    TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), box.w * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    still.Keep(run, {std::move(texture), box, frameNumber});
+    return still.Find(run, frameNumber);
+  }
+
+  void RestoreTarget() {
+    SDL_SetRenderTarget(renderer.get(), accelerated && frame ? frame.get() : nullptr);
+    const SDL_Rect viewport{area.x, area.y, area.w, area.h};
+    const bool bars = area.w != width || area.h != height;
+    SDL_RenderSetViewport(renderer.get(), bars ? &viewport : nullptr);
   }
 
   bool ReadSurface(std::vector<uint8_t>& out) const {
@@ -465,8 +612,7 @@ struct Renderer::Impl {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit = true;
         if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
           events.visible = false;
-        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
-            e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
           events.visible = true;
         // A press that loses its window would otherwise stay down forever.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerDown) {
@@ -526,7 +672,7 @@ struct Renderer::Impl {
   void Prewarm(const engine::SpriteCatalogue& catalogue, const std::vector<std::string>& names, int threads) {
     UpdateSize();
     const float scale = world.ReferenceScale();
-    std::vector<PrewarmJob> jobs;
+    std::vector<PaintJob> jobs;
     jobs.reserve(names.size());
     for (const std::string& name : names) {
       const engine::SpriteDef* def = catalogue.Find(name);
@@ -539,7 +685,55 @@ struct Renderer::Impl {
       jobs.push_back({*def, *w, *h});
     }
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    sprites->Prewarm(std::move(jobs), threads);
+    sprites->Paint(std::move(jobs), threads);
+  }
+
+  // The raster a sprite item is drawn from, as DrawSprite would ask for it; none for
+  // radial wedges, which are painted as they are drawn.
+  std::optional<PaintJob> JobFor(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue,
+                                 bool onScreenOnly) const {
+    if (item.kind != engine::DrawItem::Kind::Sprite) return std::nullopt;
+    const engine::DrawSprite& s = item.sprite;
+    const engine::SpriteDef* def = catalogue.Find(s.sprite);
+    const std::optional<Quad> quad = def ? ToQuad(s.center, s.size, onScreenOnly) : std::nullopt;
+    if (!quad) return std::nullopt;
+    if (s.sliced && !def->slice.Empty()) return PaintJob{*def, quad->rect.w, quad->rect.h, world.ReferenceScale()};
+    if (s.fill == engine::FillMethod::Radial360 && Unit(s.fillAmount) < 1) return std::nullopt;
+    return PaintJob{*def, quad->rect.w, quad->rect.h};
+  }
+
+  void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue) {
+    UpdateSize();
+    std::unordered_set<std::string> names;
+    for (const auto* list : {&next, &scene})
+      for (const engine::DrawItem& item : list->items)
+        if (item.kind == engine::DrawItem::Kind::Sprite) names.insert(item.sprite.sprite);
+    sprites->KeepOnly(names);
+    std::vector<PaintJob> first;
+    for (const engine::DrawItem& item : next.items)
+      if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
+    sprites->Paint(std::move(first), PrepareThreads());
+    sprites->WaitForPainting(renderer.get());
+    // The rest of the scene in the background, leaving a quarter of the budget for motion;
+    // small sprites first, as a scene shows many of those (buttons, thumbnails, tools) and
+    // few of the large ones at a time.
+    size_t room = sprites->Budget() / 4 * 3;
+    room = room > sprites->Bytes() ? room - sprites->Bytes() : 0;
+    std::vector<PaintJob> later;
+    for (const engine::DrawItem& item : scene.items) {
+      std::optional<PaintJob> job = JobFor(item, catalogue, false);
+      if (job && !sprites->Has(*job)) later.push_back(std::move(*job));
+    }
+    const auto bytes = [](const PaintJob& j) { return static_cast<size_t>(j.width) * static_cast<size_t>(j.height) * 4; };
+    std::stable_sort(later.begin(), later.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
+    size_t fit = 0;
+    for (; fit < later.size() && bytes(later[fit]) <= room; ++fit) room -= bytes(later[fit]);
+    later.resize(fit);
+    sprites->Paint(std::move(later), PrepareThreads());
+  }
+
+  static int PrepareThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   }
 };
 
@@ -592,6 +786,7 @@ std::unique_ptr<Renderer::Impl> OpenWindow(const WindowOptions& options, engine:
            (reason.empty() ? "" : " (software: " + reason + ")"));
   SDL_StartTextInput();
   impl->Finish();
+  impl->composeStill = true;
   return impl;
 }
 
@@ -619,6 +814,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, engin
     return nullptr;
   }
   impl->Finish();
+  impl->sprites->SetWaitForPaint(true);
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -665,15 +861,33 @@ void Renderer::Prewarm(const engine::SpriteCatalogue& catalogue, std::vector<std
   impl_->Prewarm(catalogue, names, threads);
 }
 
-bool Renderer::PrewarmDone() const { return impl_->sprites->PrewarmDone(); }
-void Renderer::WaitForPrewarm() { impl_->sprites->WaitForPrewarm(impl_->renderer.get()); }
+bool Renderer::PrewarmDone() const { return impl_->sprites->PaintingDone(); }
+void Renderer::WaitForPrewarm() { impl_->sprites->WaitForPainting(impl_->renderer.get()); }
+
+void Renderer::Prepare(const engine::DrawList& next, const engine::DrawList& scene,
+                       const engine::SpriteCatalogue& catalogue) {
+  impl_->Prepare(next, scene, catalogue);
+}
+
+void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }
+void Renderer::SetComposeStill(bool on) {
+  impl_->composeStill = on;
+  impl_->still.Clear();
+}
+uint64_t Renderer::StillLayersMade() const { return impl_->still.Made(); }
+uint64_t Renderer::SpriteMisses() const { return impl_->sprites->Misses(); }
+size_t Renderer::SpriteBytes() const { return impl_->sprites->Bytes(); }
 
 void Renderer::ClearCache() {
   impl_->sprites->Clear();
+  impl_->still.Clear();
   impl_->texts->Clear();
 }
 
-void Renderer::SetCacheBudget(size_t bytes) { impl_->sprites->SetBudget(bytes); }
+void Renderer::SetCacheBudget(size_t bytes) {
+  impl_->budgetSet = true;
+  impl_->sprites->SetBudget(bytes);
+}
 int Renderer::Width() const { return impl_->width; }
 int Renderer::Height() const { return impl_->height; }
 

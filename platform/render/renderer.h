@@ -7,9 +7,9 @@
 // letterbox bar. Sprites are rasterised with cairo at the pixel size they are drawn and
 // cached, so most draws are plain copies.
 //
-// Everything here runs on the thread that created the renderer, except the rasterising
-// that Prewarm hands to its worker threads (sprite painters must therefore be safe to
-// call from any thread: paint only into the cairo context they are given).
+// Everything here runs on the thread that created the renderer, except the rasterising,
+// which worker threads do (sprite painters must therefore be safe to call from any
+// thread: paint only into the cairo context they are given).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -99,19 +99,39 @@ class Renderer {
   // Turns delivery of typed text on or off (on by default in a window).
   void SetTextInput(bool on);
 
-  // Rasterises the named sprites at the size they are drawn at native scale, on
-  // `threads` worker threads (<= 0: one per core), and returns at once. Finished
-  // sprites become textures at the next Draw; one needed sooner is made on demand.
+  // Rasterises the named sprites at the size they are drawn at native scale, on at least
+  // `threads` worker threads (<= 0: one per core), and returns at once. Finished sprites
+  // become textures at the next Draw.
   void Prewarm(const engine::SpriteCatalogue& catalogue, std::vector<std::string> names, int threads);
-  // True when every prewarm started so far has finished and been turned into textures.
+  // True when everything asked to be painted so far has been turned into textures.
   bool PrewarmDone() const;
   // Blocks until the workers are done and turns their results into textures.
   void WaitForPrewarm();
 
+  // Readies a scene: `next` is the list its next frame draws, painted on the workers while
+  // this waits; `scene` holds every sprite the scene may draw (hidden ones too), painted
+  // in the background while the texture budget allows. Sprites of neither are dropped.
+  void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue);
+
+  // Sprites are never painted on the thread that draws. A size not painted yet is drawn
+  // from the closest one until a worker has painted it; with waiting on (offscreen
+  // targets, so shots are exact and repeatable) a frame waits for its sizes instead.
+  void SetWaitForPaint(bool on);
+  // Runs of items that stay the same from one frame to the next are drawn into one texture
+  // and copied from it until one of them changes (off by default; on for windows).
+  void SetComposeStill(bool on);
+  // Composed layers made since the renderer was made.
+  uint64_t StillLayersMade() const;
+  // Sprite draws that found no texture ready at their size, since the renderer was made.
+  uint64_t SpriteMisses() const;
+  // Bytes of sprite textures held now.
+  size_t SpriteBytes() const;
+
   // Drops every cached sprite and text texture (e.g. after a sprite was redefined).
   void ClearCache();
-  // Upper bound for cached sprite textures in bytes (default 384 MiB); least recently
-  // used sizes go first, never ones drawn in the current frame.
+  // Hard cap for cached sprite textures in bytes (default: ten screens of the target, at
+  // least 32 MiB). Room for a new texture is made from the least recently used; a sprite
+  // larger than the whole budget is refused with a log line and draws nothing.
   void SetCacheBudget(size_t bytes);
 
   // Target size in pixels (the window's drawable size, which is larger on high-DPI).

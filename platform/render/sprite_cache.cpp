@@ -3,14 +3,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <tuple>
+#include <functional>
+#include <iterator>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace render {
 
 namespace {
 
+// Painters for on-demand sizes when nothing asked for more: leave a core to the frame.
+int DefaultPainters() {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp(cores - 1, 1, 4);
+}
+
 size_t TextureBytes(int width, int height) {
   return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+std::string Megabytes(size_t bytes) {
+  const size_t tenths = (bytes * 10 + (size_t{1} << 19)) >> 20;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
 }
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, const Raster& raster) {
@@ -30,15 +48,62 @@ RadialFill Quantise(RadialFill fill) {
   return fill;
 }
 
+Raster PaintRaster(const PaintJob& job) {
+  Raster raster = job.sliceScale > 0 ? RasteriseSliced(job.def, job.width, job.height, job.sliceScale)
+                                     : RasteriseSprite(job.def, job.width, job.height);
+  Trim(raster);
+  return raster;
+}
+
+size_t RasterBytes(const Raster& r) { return TextureBytes(r.width, r.height); }
+
 }  // namespace
 
+// The queue the workers share with the main thread.
+struct SpriteCache::Pool {
+  std::mutex mutex;
+  std::condition_variable work;  // a job arrived or the pool stops
+  std::condition_variable done;  // a raster is ready
+  std::deque<std::pair<Key, PaintJob>> queue;
+  std::vector<std::pair<Key, Raster>> finished;
+  bool stop = false;
+
+  void Run() {
+#if defined(__linux__)
+    // Painting ahead must never take a core from the frame.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+    while (true) {
+      std::pair<Key, PaintJob> job;
+      {
+        std::unique_lock lock(mutex);
+        work.wait(lock, [&] { return stop || !queue.empty(); });
+        if (stop) return;
+        job = std::move(queue.front());
+        queue.pop_front();
+      }
+      Raster raster = PaintRaster(job.second);
+      {
+        std::lock_guard lock(mutex);
+        finished.emplace_back(std::move(job.first), std::move(raster));
+      }
+      done.notify_all();
+    }
+  }
+};
+
 SpriteCache::SpriteCache(engine::Log& log, int maxTextureSide)
-    : log_(log), maxSide_(maxTextureSide > 0 ? std::min(maxTextureSide, kMaxRasterSide) : kMaxRasterSide) {}
+    : log_(log),
+      maxSide_(maxTextureSide > 0 ? std::min(maxTextureSide, kMaxRasterSide) : kMaxRasterSide),
+      pool_(std::make_shared<Pool>()) {}
 
 SpriteCache::~SpriteCache() {
-  // jthreads stop and join on destruction; ask them all first so they wind down together.
-  for (auto& run : running_)
-    for (auto& w : run.workers) w.request_stop();
+  {
+    std::lock_guard lock(pool_->mutex);
+    pool_->stop = true;
+  }
+  pool_->work.notify_all();
+  workers_.clear();  // joins
 }
 
 int SpriteCache::ClampSide(int side) const { return std::clamp(side, 1, std::min(maxSide_, targetSide_)); }
@@ -48,149 +113,28 @@ void SpriteCache::Report(const std::string& name, const std::string& error) {
   log_.Error("render: " + error);
 }
 
-TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list,
-                               Raster raster, const Sized& key, uint64_t frame, size_t cap) {
-  Report(name, raster.error);
-  TexturePtr texture = MakeTexture(renderer, raster);
-  if (!texture) {
-    Report(name, "cannot make a " + std::to_string(raster.width) + "x" + std::to_string(raster.height) +
-                     " texture for sprite '" + name + "': " + SDL_GetError());
-    return {};
-  }
-  if (list.size() >= cap) {
-    auto oldest = std::min_element(list.begin(), list.end(),
-                                   [](const Sized& a, const Sized& b) { return a.lastUsed < b.lastUsed; });
-    if (oldest->lastUsed != frame) {
-      bytes_ -= TextureBytes(oldest->width, oldest->height);
-      list.erase(oldest);
-    }
-  }
-  bytes_ += TextureBytes(raster.width, raster.height);
-  list.push_back({raster.width, raster.height, key.radial, key.sliceScale, std::move(texture), raster.opaque, frame});
-  const Sized& s = list.back();
-  return {s.texture.get(), s.width, s.height, s.opaque};
+void SpriteCache::SetBudget(size_t bytes) {
+  budget_ = bytes;
+  Evict(budget_, frame_, true);
 }
 
-TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& def, int width, int height,
-                             uint64_t frame, float sliceScale) {
-  width = ClampSide(width);
-  height = ClampSide(height);
-  Entry& entry = entries_[def.name];
-  for (Sized& s : entry.sizes) {
-    if (s.width != width || s.height != height || s.sliceScale != sliceScale) continue;
-    s.lastUsed = frame;
-    return {s.texture.get(), s.width, s.height, s.opaque};
-  }
-  const bool resizing = entry.rasterised && frame != entry.lastRaster && frame - entry.lastRaster < kResizeInterval;
-  if (resizing) {
-    // Whole sprites stand in for whole sprites, panels for panels; a far-off kind would look wrong.
-    auto distance = [width, height](const Sized& s) {
-      return std::abs(static_cast<int64_t>(s.width) - width) + std::abs(static_cast<int64_t>(s.height) - height);
-    };
-    Sized* closest = nullptr;
-    for (Sized& s : entry.sizes)
-      if ((s.sliceScale > 0) == (sliceScale > 0) && (!closest || distance(s) < distance(*closest))) closest = &s;
-    if (closest) {
-      closest->lastUsed = frame;
-      return {closest->texture.get(), closest->width, closest->height, closest->opaque};
-    }
-  }
-  entry.rasterised = true;
-  entry.lastRaster = frame;
-  Sized key;
-  key.sliceScale = sliceScale;
-  Raster raster =
-      sliceScale > 0 ? RasteriseSliced(def, width, height, sliceScale) : RasteriseSprite(def, width, height);
-  return Store(renderer, def.name, entry.sizes, std::move(raster), key, frame, kMaxSizesPerSprite);
+bool SpriteCache::Fits(const std::string& name, int width, int height) {
+  const size_t bytes = TextureBytes(width, height);
+  if (bytes <= budget_) return true;
+  Report(name, "sprite '" + name + "' at " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+                   Megabytes(bytes) + ", more than the texture budget of " + Megabytes(budget_) + "; not drawn");
+  return false;
 }
 
-TextureView SpriteCache::GetRadial(SDL_Renderer* renderer, const engine::SpriteDef& def, int width, int height,
-                                   const RadialFill& wanted, uint64_t frame) {
-  width = ClampSide(width);
-  height = ClampSide(height);
-  const RadialFill fill = Quantise(wanted);
-  Entry& entry = entries_[def.name];
-  for (Sized& s : entry.radials) {
-    if (s.width != width || s.height != height || !(s.radial == fill)) continue;
-    s.lastUsed = frame;
-    return {s.texture.get(), s.width, s.height, s.opaque};
-  }
-  Sized key;
-  key.radial = fill;
-  return Store(renderer, def.name, entry.radials, RasteriseSprite(def, width, height, fill), key, frame,
-               kMaxRadialsPerSprite);
-}
-
-void SpriteCache::Prewarm(std::vector<PrewarmJob> jobs, int threads) {
-  if (jobs.empty()) return;
-  Running run;
-  run.batch = std::make_shared<Batch>();
-  run.batch->jobs = std::move(jobs);
-  const int count = std::clamp<int>(threads, 1, static_cast<int>(run.batch->jobs.size()));
-  for (int i = 0; i < count; ++i) {
-    run.workers.emplace_back([batch = run.batch](std::stop_token stop) {
-      while (!stop.stop_requested()) {
-        const size_t index = batch->next.fetch_add(1);
-        if (index >= batch->jobs.size()) return;
-        const PrewarmJob& job = batch->jobs[index];
-        Raster raster = RasteriseSprite(job.def, job.width, job.height);
-        {
-          std::lock_guard lock(batch->mutex);
-          batch->done.emplace_back(index, std::move(raster));
-          batch->finished.fetch_add(1);
-        }
-        batch->ready.notify_all();
-      }
-    });
-  }
-  running_.push_back(std::move(run));
-}
-
-void SpriteCache::Collect(SDL_Renderer* renderer) {
-  for (auto& run : running_) {
-    std::vector<std::pair<size_t, Raster>> done;
-    {
-      std::lock_guard lock(run.batch->mutex);
-      done.swap(run.batch->done);
-    }
-    for (auto& [index, raster] : done) {
-      const engine::SpriteDef& def = run.batch->jobs[index].def;
-      Entry& entry = entries_[def.name];
-      const bool have = std::any_of(entry.sizes.begin(), entry.sizes.end(), [&](const Sized& s) {
-        return s.width == raster.width && s.height == raster.height && s.sliceScale == 0;
-      });
-      // Made on demand while the worker was busy: keep the one already drawn.
-      if (!have) Store(renderer, def.name, entry.sizes, std::move(raster), Sized{}, 0, kMaxSizesPerSprite);
-    }
-  }
-  std::erase_if(running_, [](Running& run) {
-    return run.batch->finished.load() == run.batch->jobs.size() && run.batch->done.empty();
-  });
-}
-
-bool SpriteCache::PrewarmDone() const { return running_.empty(); }
-
-void SpriteCache::WaitForPrewarm(SDL_Renderer* renderer) {
-  // Textures are made here while the workers keep painting, rather than all at the end.
-  while (!running_.empty()) {
-    Batch& batch = *running_.front().batch;
-    {
-      std::unique_lock lock(batch.mutex);
-      batch.ready.wait(lock, [&] { return !batch.done.empty() || batch.finished.load() == batch.jobs.size(); });
-    }
-    Collect(renderer);
-  }
-}
-
-void SpriteCache::EndFrame(uint64_t frame) {
-  if (bytes_ <= budget_) return;
-  // (last used, name, index in its list, radial?) for everything not drawn this frame.
+void SpriteCache::Evict(size_t target, uint64_t frame, bool spareFrame) {
+  if (bytes_ <= target) return;
+  // (last used, name, index in its list, radial?) for everything that may go.
   std::vector<std::tuple<uint64_t, const std::string*, size_t, bool>> candidates;
   for (auto& [name, entry] : entries_) {
     for (size_t i = 0; i < entry.sizes.size(); ++i)
-      if (entry.sizes[i].lastUsed != frame) candidates.emplace_back(entry.sizes[i].lastUsed, &name, i, false);
+      if (!spareFrame || entry.sizes[i].lastUsed != frame) candidates.emplace_back(entry.sizes[i].lastUsed, &name, i, false);
     for (size_t i = 0; i < entry.radials.size(); ++i)
-      if (entry.radials[i].lastUsed != frame) candidates.emplace_back(entry.radials[i].lastUsed, &name, i, true);
+      if (!spareFrame || entry.radials[i].lastUsed != frame) candidates.emplace_back(entry.radials[i].lastUsed, &name, i, true);
   }
   std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
     return std::tie(std::get<0>(a), *std::get<1>(a), std::get<2>(a), std::get<3>(a)) <
@@ -199,10 +143,10 @@ void SpriteCache::EndFrame(uint64_t frame) {
   std::unordered_map<std::string, std::vector<std::pair<size_t, bool>>> doomed;
   size_t bytes = bytes_;
   for (const auto& [used, name, index, radial] : candidates) {
-    if (bytes <= budget_) break;
+    if (bytes <= target) break;
     const Entry& entry = entries_.at(*name);
     const Sized& s = radial ? entry.radials[index] : entry.sizes[index];
-    bytes -= TextureBytes(s.width, s.height);
+    bytes -= TextureBytes(s.ink.w, s.ink.h);
     doomed[*name].emplace_back(index, radial);
   }
   for (auto& [name, items] : doomed) {
@@ -217,17 +161,216 @@ void SpriteCache::EndFrame(uint64_t frame) {
   bytes_ = bytes;
 }
 
-void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
-  std::erase_if(entries_, [&](const auto& item) {
-    if (catalogue.Has(item.first)) return false;
-    for (const Sized& s : item.second.sizes) bytes_ -= TextureBytes(s.width, s.height);
-    for (const Sized& s : item.second.radials) bytes_ -= TextureBytes(s.width, s.height);
-    return true;
+TextureView SpriteCache::View(Sized& s, uint64_t frame) {
+  s.lastUsed = frame;
+  return {s.texture.get(), s.width, s.height, s.opaque, s.ink};
+}
+
+TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list,
+                               Raster raster, const Sized& key, uint64_t frame, size_t cap) {
+  Report(name, raster.error);
+  if (raster.Failed() || !Fits(name, raster.width, raster.height)) return {};
+  if (list.size() >= cap) {
+    auto oldest = std::min_element(list.begin(), list.end(),
+                                   [](const Sized& a, const Sized& b) { return a.lastUsed < b.lastUsed; });
+    if (oldest->lastUsed != frame) {
+      bytes_ -= TextureBytes(oldest->ink.w, oldest->ink.h);
+      list.erase(oldest);
+    }
+  }
+  // Room first, so the budget holds at every moment: what this frame has not drawn goes
+  // before what it has.
+  const size_t bytes = RasterBytes(raster);
+  Evict(budget_ - bytes, frame, true);
+  Evict(budget_ - bytes, frame, false);
+  TexturePtr texture = MakeTexture(renderer, raster);
+  if (!texture) {
+    Report(name, "cannot make a " + std::to_string(raster.width) + "x" + std::to_string(raster.height) +
+                     " texture for sprite '" + name + "': " + SDL_GetError());
+    return {};
+  }
+  bytes_ += bytes;
+  Sized& s = list.emplace_back();
+  s.width = raster.fullWidth;
+  s.height = raster.fullHeight;
+  s.ink = {raster.left, raster.top, raster.width, raster.height};
+  s.radial = key.radial;
+  s.sliceScale = key.sliceScale;
+  s.texture = std::move(texture);
+  s.opaque = raster.opaque;
+  return View(s, frame);
+}
+
+void SpriteCache::Queue(PaintJob job) {
+  Key key{job.def.name, job.width, job.height, job.sliceScale};
+  if (!pending_.insert(key).second) return;
+  ++entries_[job.def.name].queued;
+  if (workers_.empty()) Paint({}, DefaultPainters());
+  {
+    std::lock_guard lock(pool_->mutex);
+    pool_->queue.emplace_back(std::move(key), std::move(job));
+  }
+  pool_->work.notify_one();
+}
+
+bool SpriteCache::Has(const PaintJob& job) const {
+  if (pending_.contains(Key{job.def.name, job.width, job.height, job.sliceScale})) return true;
+  auto it = entries_.find(job.def.name);
+  if (it == entries_.end()) return false;
+  return std::any_of(it->second.sizes.begin(), it->second.sizes.end(), [&](const Sized& s) {
+    return s.width == job.width && s.height == job.height && s.sliceScale == job.sliceScale;
   });
 }
 
+void SpriteCache::Paint(std::vector<PaintJob> jobs, int threads) {
+  while (static_cast<int>(workers_.size()) < std::max(threads, 1))
+    workers_.emplace_back([pool = pool_] { pool->Run(); });
+  for (PaintJob& job : jobs) {
+    job.width = ClampSide(job.width);
+    job.height = ClampSide(job.height);
+    if (Has(job) || !Fits(job.def.name, job.width, job.height)) continue;
+    Queue(std::move(job));
+  }
+}
+
+void SpriteCache::Collect(SDL_Renderer* renderer) {
+  std::vector<std::pair<Key, Raster>> done;
+  {
+    std::lock_guard lock(pool_->mutex);
+    done.swap(pool_->finished);
+  }
+  for (auto& [key, raster] : done) {
+    pending_.erase(key);
+    const auto& [name, width, height, sliceScale] = key;
+    Entry& entry = entries_[name];
+    --entry.queued;
+    Sized sized;
+    sized.sliceScale = sliceScale;
+    Store(renderer, name, entry.sizes, std::move(raster), sized, frame_, kMaxSizesPerSprite);
+  }
+}
+
+void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
+  {
+    // The frame waits for this one: it goes before everything painted ahead.
+    std::lock_guard lock(pool_->mutex);
+    auto& queue = pool_->queue;
+    auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& job) { return job.first == key; });
+    if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
+  }
+  while (true) {
+    Collect(renderer);
+    if (!pending_.contains(key)) return;
+    std::unique_lock lock(pool_->mutex);
+    pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
+  }
+}
+
+void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
+  // Textures are made here while the workers keep painting, rather than all at the end.
+  while (true) {
+    Collect(renderer);
+    if (pending_.empty()) return;
+    std::unique_lock lock(pool_->mutex);
+    pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
+  }
+}
+
+TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& def, int width, int height,
+                             uint64_t frame, float sliceScale) {
+  frame_ = frame;
+  width = ClampSide(width);
+  height = ClampSide(height);
+  auto exact = [&](Entry& entry) -> Sized* {
+    for (Sized& s : entry.sizes)
+      if (s.width == width && s.height == height && s.sliceScale == sliceScale) return &s;
+    return nullptr;
+  };
+  auto view = [frame](Sized& s) { return View(s, frame); };
+  Entry& entry = entries_[def.name];
+  if (Sized* s = exact(entry)) return view(*s);
+  ++misses_;
+  if (!Fits(def.name, width, height)) return {};
+  // Whole sprites stand in for whole sprites, panels for panels; a far-off kind would look wrong.
+  auto distance = [width, height](const Sized& s) {
+    return std::abs(static_cast<int64_t>(s.width) - width) + std::abs(static_cast<int64_t>(s.height) - height);
+  };
+  Sized* closest = nullptr;
+  for (Sized& s : entry.sizes)
+    if ((s.sliceScale > 0) == (sliceScale > 0) && (!closest || distance(s) < distance(*closest))) closest = &s;
+  auto standIn = [&] {
+    TextureView v = view(*closest);
+    v.standIn = true;
+    return v;
+  };
+  const bool still = entry.askedWidth == width && entry.askedHeight == height;
+  entry.askedWidth = width;
+  entry.askedHeight = height;
+  if (closest && !waitForPaint_) {
+    const double off = std::max(std::abs(closest->width - width) / static_cast<double>(width),
+                                std::abs(closest->height - height) / static_cast<double>(height));
+    // One size in flight per sprite while it keeps changing; the next goes when that lands.
+    if (entry.queued > 0 || (!still && off <= kStandInSlack)) return standIn();
+  }
+  const Key key{def.name, width, height, sliceScale};
+  Queue({def, width, height, sliceScale});
+  if (closest && !waitForPaint_) return standIn();
+  WaitFor(renderer, key);
+  Sized* painted = exact(entries_[def.name]);
+  return painted ? view(*painted) : TextureView{};
+}
+
+TextureView SpriteCache::GetRadial(SDL_Renderer* renderer, const engine::SpriteDef& def, int width, int height,
+                                   const RadialFill& wanted, uint64_t frame) {
+  frame_ = frame;
+  width = ClampSide(width);
+  height = ClampSide(height);
+  const RadialFill fill = Quantise(wanted);
+  Entry& entry = entries_[def.name];
+  for (Sized& s : entry.radials)
+    if (s.width == width && s.height == height && s.radial == fill) return View(s, frame);
+  if (!Fits(def.name, width, height)) return {};
+  Sized key;
+  key.radial = fill;
+  return Store(renderer, def.name, entry.radials, RasteriseSprite(def, width, height, fill), key, frame,
+               kMaxRadialsPerSprite);
+}
+
+void SpriteCache::DropIf(const std::function<bool(const std::string&)>& drop) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (!drop(it->first)) {
+      ++it;
+      continue;
+    }
+    Entry& entry = it->second;
+    for (auto* list : {&entry.sizes, &entry.radials}) {
+      for (const Sized& s : *list) bytes_ -= TextureBytes(s.ink.w, s.ink.h);
+      list->clear();
+    }
+    // A sprite still on the workers keeps its entry for the count of its jobs.
+    it = entry.queued > 0 ? std::next(it) : entries_.erase(it);
+  }
+}
+
+void SpriteCache::KeepOnly(const std::unordered_set<std::string>& names) {
+  DropIf([&](const std::string& name) { return !names.contains(name); });
+}
+
+void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
+  DropIf([&](const std::string& name) { return !catalogue.Has(name); });
+}
+
+void SpriteCache::EndFrame(uint64_t frame) {
+  frame_ = frame;
+  Evict(budget_, frame, true);
+}
+
 void SpriteCache::Clear() {
-  entries_.clear();
+  // Jobs in flight still land; only what is cached now goes.
+  for (auto& [name, entry] : entries_) {
+    entry.sizes.clear();
+    entry.radials.clear();
+  }
   bytes_ = 0;
 }
 

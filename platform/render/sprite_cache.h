@@ -1,16 +1,22 @@
 #pragma once
-// Sprite textures keyed by sprite name and pixel size, made from cairo rasters on demand
-// or by prewarm workers. A sprite whose drawn size changes frame after frame (a tween)
-// is re-rasterised only every few frames and scaled in between, and each sprite keeps a
-// few sizes at most, so animation neither stalls frames nor fills memory.
+// Sprite textures keyed by sprite name and pixel size. Painting happens on worker threads:
+// a scene's sprites are prepared ahead of its first frame, and a sprite drawn at a size not
+// yet painted (a zoom, a pop-in) is drawn from its closest cached size, scaled, while the
+// new size is painted off the frame and swapped in when ready. Each sprite keeps a few
+// sizes at most, and the texture budget is a hard cap: a texture is made only once room
+// has been found for it, and one larger than the whole budget is refused.
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,54 +30,76 @@ namespace render {
 
 struct TextureView {
   SDL_Texture* texture = nullptr;  // borrowed for the current call only
-  int width = 0, height = 0;
+  int width = 0, height = 0;       // the whole painted box
   bool opaque = false;
+  // The part of the box the texture holds (sprites are trimmed to their ink); an empty
+  // ink rect means the whole box.
+  SDL_Rect ink{0, 0, 0, 0};
+  bool standIn = false;  // another size of the sprite, drawn while the asked one is painted
 };
 
-struct PrewarmJob {
+struct PaintJob {
   engine::SpriteDef def;  // a copy, so the catalogue may change while workers run
   int width = 0, height = 0;
+  float sliceScale = 0;   // non-zero: a nine-slice panel with corners at that scale
 };
 
 class SpriteCache {
  public:
-  // Frames a resizing sprite waits between re-rasterisations.
-  static constexpr uint64_t kResizeInterval = 4;
   static constexpr size_t kMaxSizesPerSprite = 4;
   static constexpr size_t kMaxRadialsPerSprite = 3;
+  static constexpr size_t kDefaultBudget = size_t{384} << 20;
+  // In motion, a stand-in this close to the asked size (as a fraction) is kept without
+  // painting a new size; the size the motion rests at is painted once it holds still.
+  static constexpr double kStandInSlack = 0.15;
 
   SpriteCache(engine::Log& log, int maxTextureSide);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // A texture for def at width x height: exact, or the closest size while it resizes.
+  // A texture for def at width x height. When that size is not painted yet, a worker
+  // paints it; meanwhile the closest cached size of the same kind stands in, unless
+  // waiting for paint is on or there is none, and then this waits for the worker.
   // sliceScale > 0 paints def as a nine-slice panel with corners at that scale.
   TextureView Get(SDL_Renderer* renderer, const engine::SpriteDef& def, int width, int height, uint64_t frame,
                   float sliceScale = 0);
-  // The visible wedge of a radial fill at exactly width x height.
+  // The visible wedge of a radial fill at exactly width x height (painted here: the
+  // wedge changes with the fill, a stand-in would show the wrong amount).
   TextureView GetRadial(SDL_Renderer* renderer, const engine::SpriteDef& def, int width, int height,
                         const RadialFill& fill, uint64_t frame);
 
-  void Prewarm(std::vector<PrewarmJob> jobs, int threads);
-  // Main thread: turns finished prewarm rasters into textures.
+  // Queues painting on at least `threads` workers; sizes cached or queued are skipped.
+  void Paint(std::vector<PaintJob> jobs, int threads);
+  // Main thread: turns finished rasters into textures.
   void Collect(SDL_Renderer* renderer);
-  bool PrewarmDone() const;
-  void WaitForPrewarm(SDL_Renderer* renderer);
+  // Blocks until every job queued so far is painted and collected.
+  void WaitForPainting(SDL_Renderer* renderer);
+  bool PaintingDone() const { return pending_.empty(); }
+  // Whether def at that size is cached or queued.
+  bool Has(const PaintJob& job) const;
 
+  // A frame that wants exact sizes (screenshots, tests) waits for them instead.
+  void SetWaitForPaint(bool on) { waitForPaint_ = on; }
+  // Drops the textures of every sprite not named (another scene's sprites).
+  void KeepOnly(const std::unordered_set<std::string>& names);
   // Frees least recently used textures not drawn this frame while over budget.
   void EndFrame(uint64_t frame);
   void Clear();
   // Drops the textures of sprites the catalogue no longer has.
   void Forget(const engine::SpriteCatalogue& catalogue);
-  void SetBudget(size_t bytes) { budget_ = bytes; }
+  void SetBudget(size_t bytes);
+  size_t Budget() const { return budget_; }
   // Rasters are capped at this side as well as the texture limit.
   void SetTargetSide(int side) { targetSide_ = std::max(side, 1); }
   size_t Bytes() const { return bytes_; }
+  // Draws that found no texture at their size, since the start.
+  uint64_t Misses() const { return misses_; }
 
  private:
   struct Sized {
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the whole box; the texture holds `ink` of it
+    SDL_Rect ink{0, 0, 0, 0};
     RadialFill radial;     // amount 1 for whole sprites
     float sliceScale = 0;  // non-zero for nine-slice panels
     TexturePtr texture;
@@ -81,35 +109,36 @@ class SpriteCache {
   struct Entry {
     std::vector<Sized> sizes;
     std::vector<Sized> radials;
-    bool rasterised = false;  // on demand at least once
-    uint64_t lastRaster = 0;
+    int queued = 0;  // jobs on the workers for this sprite
+    int askedWidth = 0, askedHeight = 0;  // the size the last draw asked for
   };
-  struct Batch {
-    std::vector<PrewarmJob> jobs;
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> finished{0};
-    std::mutex mutex;
-    std::condition_variable ready;                 // a raster arrived or the batch finished
-    std::vector<std::pair<size_t, Raster>> done;  // job index, raster
-  };
-  struct Running {
-    std::shared_ptr<Batch> batch;
-    std::vector<std::jthread> workers;
-  };
+  using Key = std::tuple<std::string, int, int, float>;  // name, width, height, slice scale
+  struct Pool;
 
+  static TextureView View(Sized& s, uint64_t frame);
   TextureView Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list, Raster raster,
                     const Sized& key, uint64_t frame, size_t cap);
   void Report(const std::string& name, const std::string& error);
+  bool Fits(const std::string& name, int width, int height);
+  void Evict(size_t target, uint64_t frame, bool spareFrame);
+  void DropIf(const std::function<bool(const std::string&)>& drop);
+  void Queue(PaintJob job);
+  void WaitFor(SDL_Renderer* renderer, const Key& key);
   int ClampSide(int side) const;
 
   engine::Log& log_;
   int maxSide_;
   int targetSide_ = kMaxRasterSide;
-  size_t budget_ = size_t{384} << 20;
+  size_t budget_ = kDefaultBudget;
   size_t bytes_ = 0;
+  uint64_t frame_ = 0;  // the last frame seen, for textures collected between frames
+  uint64_t misses_ = 0;
+  bool waitForPaint_ = false;
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_set<std::string> reported_;
-  std::vector<Running> running_;
+  std::set<Key> pending_;
+  std::shared_ptr<Pool> pool_;
+  std::vector<std::jthread> workers_;
 };
 
 }  // namespace render

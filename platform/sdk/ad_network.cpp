@@ -197,27 +197,28 @@ void AdNetwork::Tick(double realDelta) {
     if (fn) fn();
 }
 
-void AdNetwork::RunQueued() {
-  const long frame = engine::Engine::Current().time().frameCount;
+namespace {
+// Takes the entries that are due out of the list, then runs them in order (a run may add more).
+template <class Entry, class IsDue>
+void RunTaken(std::vector<Entry>& list, IsDue isDue) {
   std::vector<std::function<void()>> due;
-  std::erase_if(queued_, [&](Queued& q) {
-    if (q.frame >= frame) return false;
-    due.push_back(std::move(q.fn));
+  std::erase_if(list, [&](Entry& entry) {
+    if (!isDue(entry)) return false;
+    due.push_back(std::move(entry.fn));
     return true;
   });
   for (auto& fn : due)
     if (fn) fn();
 }
+}  // namespace
+
+void AdNetwork::RunQueued() {
+  const long frame = engine::Engine::Current().time().frameCount;
+  RunTaken(queued_, [frame](const Queued& q) { return q.frame < frame; });
+}
 
 void AdNetwork::RunDue() {
-  std::vector<std::function<void()>> due;
-  std::erase_if(timed_, [&](Timed& t) {
-    if (t.at > clock_) return false;
-    due.push_back(std::move(t.fn));
-    return true;
-  });
-  for (auto& fn : due)
-    if (fn) fn();
+  RunTaken(timed_, [this](const Timed& t) { return t.at <= clock_; });
 }
 
 void AdNetwork::StepPresentation(double realDelta) {
@@ -229,7 +230,8 @@ void AdNetwork::StepPresentation(double realDelta) {
     if (p.rewarded) p.ad->Earned();
   }
   engine::Engine& e = engine::Engine::Current();
-  if (auto* t = e.Resolve(p.parts.countdown) ? e.Resolve(p.parts.countdown)->GetComponent<engine::Text>() : nullptr) {
+  engine::GameObject* countdown = e.Resolve(p.parts.countdown);
+  if (auto* t = countdown ? countdown->GetComponent<engine::Text>() : nullptr) {
     const int left = static_cast<int>(std::ceil(std::max(0.0, p.length - p.elapsed)));
     if (p.earned) t->text = p.rewarded ? "Reward earned" : "";
     else t->text = fmt::format("{} {}", p.rewarded ? "Reward in" : "Ad ends in", left);

@@ -46,11 +46,8 @@ void Analytics::Configure(std::string eventsFile, bool unavailable) {
 }
 
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-  const DependencyStatus status = [this] {
-    std::lock_guard lock(mutex_);
-    return unavailable_ ? DependencyStatus::UnavailableMissing : DependencyStatus::Available;
-  }();
   std::lock_guard lock(mutex_);
+  const DependencyStatus status = unavailable_ ? DependencyStatus::UnavailableMissing : DependencyStatus::Available;
   checks_.emplace_back([status, done = std::move(done)] {
     if (done) done(status);
   });

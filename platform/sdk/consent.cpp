@@ -12,7 +12,7 @@
 namespace sdk {
 
 namespace {
-const engine::Color kInk = engine::Color::Hex(0x3A2440);
+using views::kInk;
 
 void Later(ConsentInformation::Completion done, std::optional<FormError> error) {
   AdNetwork::Current().RunOnMainThread([done = std::move(done), error = std::move(error)] {
@@ -26,7 +26,7 @@ engine::ObjectId BuildDialog(ConsentInformation& consent) {
   if (!host) return {};
   const SandboxLook& look = network.Settings().look;
   engine::GameObject& canvas = views::Overlay(*host, "ConsentDialog", views::kDialogOrder, true, look.shade);
-  engine::GameObject& panel = views::Panel(canvas, "ConsentPanel", {940, 1040}, {0, 0}, look.panel, engine::Color::Hex(0xFFF8F0));
+  engine::GameObject& panel = views::Panel(canvas, "ConsentPanel", {940, 1040}, {0, 0}, look.panel, views::kCard);
   views::Label(panel, "ConsentTitle", "Your privacy", 72, {820, 120}, {0, 380}, kInk);
   views::Label(panel, "ConsentBody",
                "This game and its ad partners would like to use data about your device to choose the ads you see. "

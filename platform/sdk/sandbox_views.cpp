@@ -12,16 +12,29 @@
 namespace sdk::views {
 
 namespace {
-const engine::Color kInk = engine::Color::Hex(0x3A2440);
-const engine::Color kCard = engine::Color::Hex(0xFFF8F0);
 const engine::Color kBadge = engine::Color::Hex(0xFFC93C);
 const engine::Color kStrip = engine::Color::Hex(0xE9F4FF);
+
+// Takes every key while its overlay shows, so nothing beneath answers one.
+class KeyCatcher : public engine::Component {
+ public:
+  bool AnswersKey(const std::string&) const override { return true; }
+  void OnKey() override {}
+};
 
 engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
                            engine::Vec2 anchor = {0.5f, 0.5f}) {
   engine::GameObject& o = parent.engine().CreateObject(name, &parent);
   o.AddComponent<engine::RectTransform>().Place(anchor, size, at);
   return o;
+}
+
+// The sprite, nine-sliced, or the flat colour when there is no sprite.
+engine::Image& Painted(engine::GameObject& o, const std::string& sprite, engine::Color color) {
+  auto& img = o.AddComponent<engine::Image>(sprite);
+  img.sliced = !sprite.empty();
+  img.color = sprite.empty() ? color : engine::Color{1, 1, 1, 1};
+  return img;
 }
 
 // The yellow "Ad" badge and the "Sample ad" mark every sandbox ad carries.
@@ -53,16 +66,14 @@ engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, i
   auto& img = s.AddComponent<engine::Image>(shadeSprite);
   img.color = shadeSprite.empty() ? engine::Color::Hex(0x1E1228, 0.92f) : engine::Color{1, 1, 1, 1};
   img.raycastTarget = true;  // the screen is the overlay's while it shows
+  s.AddComponent<KeyCatcher>();
   return canvas;
 }
 
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
                           const std::string& sprite, engine::Color color) {
   engine::GameObject& o = Placed(parent, name, size, at);
-  auto& img = o.AddComponent<engine::Image>(sprite);
-  img.sliced = !sprite.empty();
-  img.color = sprite.empty() ? color : engine::Color{1, 1, 1, 1};
-  img.raycastTarget = false;
+  Painted(o, sprite, color).raycastTarget = false;
   return o;
 }
 
@@ -77,9 +88,7 @@ engine::GameObject& PushButton(engine::GameObject& parent, const std::string& na
                                engine::Vec2 size, engine::Vec2 at, const std::string& sprite, engine::Color color,
                                std::function<void()> onClick) {
   engine::GameObject& o = Placed(parent, name, size, at);
-  auto& img = o.AddComponent<engine::Image>(sprite);
-  img.sliced = !sprite.empty();
-  img.color = sprite.empty() ? color : engine::Color{1, 1, 1, 1};
+  Painted(o, sprite, color);
   o.AddComponent<engine::Button>().AddListener(std::move(onClick));
   if (!text.empty()) Label(o, name + "Text", text, size.y * 0.36f, size, {0, 0}, engine::Color::Hex(0xFFFFFF));
   return o;
@@ -101,6 +110,7 @@ FullScreenParts BuildFullScreen(engine::GameObject& host, AdFormat format, const
   engine::GameObject& close =
       PushButton(canvas, "AdClose", look.closeButton.empty() ? "X" : "", {150, 150}, {size.x / 2 - 10, size.y / 2 - 10}, look.closeButton,
                  engine::Color::Hex(0x6B4A8C), std::move(onClose));
+  close.GetComponent<engine::Button>()->shortcut = engine::kBackKey;  // back closes it, once it may
   close.SetActive(false);
   return {canvas.Id(), countdown.Id(), close.Id()};
 }

@@ -15,6 +15,10 @@ inline constexpr int kBannerOrder = 20000;
 inline constexpr int kFullScreenOrder = 30000;
 inline constexpr int kDialogOrder = 31000;
 
+// The sandbox's own ink and card colours, for every view it draws.
+inline const engine::Color kInk = engine::Color::Hex(0x3A2440);
+inline const engine::Color kCard = engine::Color::Hex(0xFFF8F0);
+
 // A canvas under the host; with a shade it covers the screen and takes every finger. The
 // shade is the sprite given, or a dark veil when it is empty.
 engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, int order, bool shade,

@@ -10,7 +10,8 @@ namespace store {
 
 namespace {
 
-// A second copy of the game on the same folder waits this long for the lock instead of failing.
+// Opening waits this long for a second copy of the game on the same folder; writes are given a
+// shorter wait by the store.
 constexpr int kBusyTimeoutMs = 5000;
 
 // The engine checkpoints at safe points (scene loads); the automatic checkpoint is only a cap on
@@ -38,8 +39,9 @@ constexpr char kSchemaSql[] =
 
 DbStatus Classify(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? DbStatus::kUnreadable
-                                                               : DbStatus::kUnavailable;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return DbStatus::kUnreadable;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return DbStatus::kBusy;
+  return DbStatus::kUnavailable;
 }
 
 DbOutcome Failure(sqlite3* db, int rc) {
@@ -88,8 +90,12 @@ void PrefDb::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void PrefDb::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-PrefDb::PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase)
-    : db_(std::move(db)), upsert_(std::move(upsert)), erase_(std::move(erase)) {}
+PrefDb::PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase, StmtHandle begin, StmtHandle commit)
+    : db_(std::move(db)),
+      upsert_(std::move(upsert)),
+      erase_(std::move(erase)),
+      begin_(std::move(begin)),
+      commit_(std::move(commit)) {}
 
 PrefDb::~PrefDb() = default;
 
@@ -188,16 +194,18 @@ PrefDb::Opened PrefDb::Open(const std::string& path) {
   }
   opened.outcome = CheckAndLoad(db.get(), opened.rows);
   if (opened.outcome.Ok()) opened.outcome = Setup(db.get(), opened.walMode);
-  StmtHandle upsert;
+  StmtHandle upsert, erase, begin, commit;
   if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), kUpsertSql, upsert);
-  StmtHandle erase;
   if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), kDeleteSql, erase);
+  if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), "BEGIN IMMEDIATE", begin);
+  if (opened.outcome.Ok()) opened.outcome = Prepare(db.get(), "COMMIT", commit);
   if (!opened.outcome.Ok()) {
     opened.rows = {};
     return opened;
   }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  opened.db.reset(new PrefDb(std::move(db), std::move(upsert), std::move(erase)));
+  opened.db.reset(
+      new PrefDb(std::move(db), std::move(upsert), std::move(erase), std::move(begin), std::move(commit)));
   return opened;
 }
 
@@ -211,7 +219,7 @@ DbOutcome PrefDb::LoadReadOnly(const std::string& path, LoadedRows& rows) {
   return outcome;
 }
 
-DbOutcome PrefDb::Write(const std::string& key, const PrefValue& value) {
+DbOutcome PrefDb::Upsert(const std::string& key, const PrefValue& value) {
   sqlite3_stmt* stmt = upsert_.get();
   int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   if (rc == SQLITE_OK) {
@@ -239,6 +247,32 @@ DbOutcome PrefDb::Erase(const std::string& key) {
   sqlite3_clear_bindings(stmt);
   return outcome;
 }
+
+DbOutcome PrefDb::Step(sqlite3_stmt* stmt) {
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  return rc == SQLITE_DONE ? DbOutcome{} : Failure(db_.get(), rc);
+}
+
+DbOutcome PrefDb::Write(const PrefWrites& writes) {
+  const auto apply = [this](const std::string& key, const std::optional<PrefValue>& value) {
+    return value ? Upsert(key, *value) : Erase(key);
+  };
+  // A single change is its own transaction.
+  if (writes.size() == 1) return apply(writes.front().first, writes.front().second);
+  if (auto outcome = Step(begin_.get()); !outcome.Ok()) return outcome;
+  DbOutcome outcome;
+  for (const auto& [key, value] : writes) {
+    outcome = apply(key, value);
+    if (!outcome.Ok()) break;
+  }
+  if (outcome.Ok()) outcome = Step(commit_.get());
+  // A failed statement or commit leaves the transaction open: nothing of it may land later.
+  if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return outcome;
+}
+
+void PrefDb::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_.get(), milliseconds); }
 
 DbOutcome PrefDb::Checkpoint() {
   const int rc =

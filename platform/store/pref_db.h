@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,10 +15,13 @@ namespace store {
 
 using PrefValue = std::variant<int, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+// Changes in order; an empty value deletes its key.
+using PrefWrites = std::vector<std::pair<std::string, std::optional<PrefValue>>>;
 
 // Unreadable files (not a database, corrupt, foreign schema) are moved aside; unavailable ones
-// (locked, read-only, I/O errors) are left alone because their contents may still be good.
-enum class DbStatus { kOk, kUnreadable, kUnavailable };
+// (read-only, I/O errors, disk full) are left alone because their contents may still be good.
+// Busy means another connection holds the write lock just now.
+enum class DbStatus { kOk, kUnreadable, kUnavailable, kBusy };
 
 struct DbOutcome {
   DbStatus status = DbStatus::kOk;
@@ -43,10 +47,11 @@ class PrefDb {
   // Reads the rows of a file that cannot be opened for writing; takes no locks, changes nothing.
   static DbOutcome LoadReadOnly(const std::string& path, LoadedRows& rows);
 
-  // One autocommit upsert; durable when it returns Ok.
-  DbOutcome Write(const std::string& key, const PrefValue& value);
-  // One autocommit delete; a missing key is no error.
-  DbOutcome Erase(const std::string& key);
+  // The upserts and deletes in one transaction, so they land all together or not at all; durable
+  // when it returns Ok. Waits for the write lock at most the busy timeout.
+  DbOutcome Write(const PrefWrites& writes);
+  // How long a write waits for another connection's lock before it reports busy.
+  void SetBusyTimeout(int milliseconds);
   // Passive: copies what it can from the WAL without waiting for anyone.
   DbOutcome Checkpoint();
 
@@ -60,7 +65,11 @@ class PrefDb {
   using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
   using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 
-  PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase);
+  PrefDb(DbHandle db, StmtHandle upsert, StmtHandle erase, StmtHandle begin, StmtHandle commit);
+  DbOutcome Upsert(const std::string& key, const PrefValue& value);
+  // A missing key is no error.
+  DbOutcome Erase(const std::string& key);
+  DbOutcome Step(sqlite3_stmt* stmt);
   static DbHandle OpenHandle(const std::string& name, int flags, DbOutcome& outcome);
   static DbOutcome Prepare(sqlite3* db, const char* sql, StmtHandle& stmt);
   static DbOutcome Setup(sqlite3* db, bool& walMode);
@@ -70,8 +79,11 @@ class PrefDb {
   static DbOutcome LoadRows(sqlite3* db, LoadedRows& rows);
 
   DbHandle db_;
-  StmtHandle upsert_;  // declared after db_ so they are finalized before the close
+  // Declared after db_ so they are finalized before the close.
+  StmtHandle upsert_;
   StmtHandle erase_;
+  StmtHandle begin_;
+  StmtHandle commit_;
 };
 
 struct PrefDb::Opened {

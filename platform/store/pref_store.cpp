@@ -1,5 +1,6 @@
 #include "platform/store/pref_store.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iterator>
 #include <system_error>
@@ -16,6 +17,12 @@ constexpr char kFileName[] = "prefs.db";
 // Everything SQLite may keep beside the database; an old log must never replay into a fresh file.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 constexpr size_t kUnsavedKeysListed = 10;
+// A write waits this long for another program's lock, so a frame never stalls on it; what could
+// not be written waits in order and is tried again every few frames.
+constexpr int kFrameBusyTimeoutMs = 3;
+constexpr int kFramesBetweenRetries = 15;
+// Closing is no frame: waiting a while there saves what would otherwise be lost.
+constexpr int kClosingBusyTimeoutMs = 2000;
 
 std::string LocalTimestamp() {
   const std::time_t now = std::time(nullptr);
@@ -43,7 +50,7 @@ fs::path AsideName(const fs::path& file) {
   return name;
 }
 
-std::string ListKeys(const std::set<std::string, std::less<>>& keys) {
+std::string ListKeys(const std::vector<std::string>& keys) {
   std::string list;
   size_t listed = 0;
   for (const std::string& key : keys) {
@@ -58,9 +65,13 @@ std::string ListKeys(const std::set<std::string, std::less<>>& keys) {
 PrefStore::PrefStore(engine::Log& log) : log_(log) {}
 
 PrefStore::~PrefStore() {
-  if (unsaved_.empty()) return;
-  log_.Error(fmt::format("store: changes to {} keys were not saved this run: {}", unsaved_.size(),
-                         ListKeys(unsaved_)));
+  if (db_ && !pending_.empty()) {
+    db_->SetBusyTimeout(kClosingBusyTimeoutMs);
+    Flush();
+  }
+  if (pending_.empty()) return;
+  log_.Error(fmt::format("store: changes to {} keys were not saved this run: {}", pending_.size(),
+                         ListKeys(pending_)));
 }
 
 std::unique_ptr<PrefStore> PrefStore::Open(const std::string& dataDir, engine::Log& log) {
@@ -95,6 +106,7 @@ void PrefStore::OpenFile(const fs::path& file) {
     log_.Info("store: write-ahead logging is unavailable here; using a rollback journal");
   }
   db_ = std::move(opened.db);
+  db_->SetBusyTimeout(kFrameBusyTimeoutMs);
   Adopt(std::move(opened.rows), file);
 }
 
@@ -167,8 +179,8 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
 }
 
 void PrefStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) == 0 && !unsaved_.contains(key)) return;
-  Save(key, nullptr);
+  if (values_.erase(key) == 0 && !Pending(key)) return;
+  Queue(key);
 }
 
 std::vector<std::string> PrefStore::Keys() const {
@@ -178,11 +190,18 @@ std::vector<std::string> PrefStore::Keys() const {
   return keys;
 }
 
+size_t PrefStore::PendingWrites() const { return pending_.size(); }
+
 void PrefStore::Checkpoint() {
   if (!db_) return;
-  if (!unsaved_.empty()) RetryUnsaved();
+  Flush();
   const DbOutcome outcome = db_->Checkpoint();
   if (!outcome.Ok()) log_.Error(fmt::format("store: checkpoint failed: {}", outcome.message));
+}
+
+void PrefStore::RetryWrites() {
+  if (pending_.empty() || ++framesSinceTry_ < kFramesBetweenRetries) return;
+  Flush();
 }
 
 void PrefStore::Set(const std::string& key, PrefValue value) {
@@ -191,46 +210,62 @@ void PrefStore::Set(const std::string& key, PrefValue value) {
     it = values_.emplace(key, std::move(value)).first;
   } else {
     // Frame handlers rewrite unchanged values; those cost no disk write.
-    if (it->second == value && !unsaved_.contains(key)) return;
+    if (it->second == value && !Pending(key)) return;
     it->second = std::move(value);
   }
-  Save(key, &it->second);
+  Queue(key);
 }
 
-void PrefStore::Save(const std::string& key, const PrefValue* value) {
+bool PrefStore::Pending(const std::string& key) const {
+  return std::find(pending_.begin(), pending_.end(), key) != pending_.end();
+}
+
+void PrefStore::Queue(const std::string& key) {
   if (!persistent_) return;
+  // Keys wait in the order of their last change, and every change goes after those waiting.
+  std::erase(pending_, key);
+  pending_.push_back(key);
+  // While another program holds the file, only RetryWrites() knocks, a few frames apart.
+  if (stall_ != Stall::kBusy) Flush();
+}
+
+void PrefStore::Flush() {
+  if (pending_.empty()) return;
+  framesSinceTry_ = 0;
   if (!db_) {
-    MarkUnsaved(key, "the preference file is not open for writing");
+    ReportStall({DbStatus::kUnavailable, "the preference file is not open for writing"});
     return;
   }
-  const DbOutcome outcome = value ? db_->Write(key, *value) : db_->Erase(key);
+  PrefWrites writes;
+  writes.reserve(pending_.size());
+  for (const std::string& key : pending_) {
+    const auto it = values_.find(key);
+    writes.emplace_back(key, it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second));
+  }
+  const DbOutcome outcome = db_->Write(writes);
   if (!outcome.Ok()) {
-    MarkUnsaved(key, outcome.message);
+    ReportStall(outcome);
     return;
   }
-  unsaved_.erase(key);
-  if (!unsaved_.empty()) RetryUnsaved();
+  if (stall_ != Stall::kNone) {
+    log_.Info(fmt::format("store: saving works again; {} waiting changes saved", pending_.size()));
+  }
+  stall_ = Stall::kNone;
+  pending_.clear();
 }
 
-void PrefStore::MarkUnsaved(const std::string& key, const std::string& reason) {
-  // One line per failing stretch: a full disk must not flood the log from a frame handler.
-  if (unsaved_.empty()) {
-    log_.Error(fmt::format("store: cannot save {:?} ({}); keeping changes in memory for this run",
-                           key, reason));
+void PrefStore::ReportStall(const DbOutcome& outcome) {
+  const Stall stall = outcome.status == DbStatus::kBusy ? Stall::kBusy : Stall::kFailing;
+  // One line per stretch: a full disk or a long lock must not flood the log from a frame handler.
+  if (stall == stall_) return;
+  stall_ = stall;
+  if (stall == Stall::kBusy) {
+    log_.Info(fmt::format("store: another program holds the preference file; {} changes wait in order",
+                          pending_.size()));
+    return;
   }
-  unsaved_.insert(key);
-}
-
-void PrefStore::RetryUnsaved() {
-  size_t saved = 0;
-  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    const auto value = values_.find(*it);
-    const DbOutcome outcome = value != values_.end() ? db_->Write(value->first, value->second) : db_->Erase(*it);
-    if (!outcome.Ok()) return;
-    it = unsaved_.erase(it);
-    ++saved;
-  }
-  log_.Info(fmt::format("store: saving works again; {} earlier changes saved", saved));
+  log_.Error(fmt::format("store: cannot save {:?} ({}); keeping changes in memory for this run",
+                         pending_.back(), outcome.message));
 }
 
 void PrefStore::WarnType(const std::string& key, const char* held, const char* asked) {

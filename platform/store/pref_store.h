@@ -1,7 +1,8 @@
 #pragma once
 // The preference store: everything the game remembers between runs, as a flat map from
 // case-sensitive keys to 32-bit ints or UTF-8 strings. All values live in memory; every change is
-// committed to prefs.db (SQLite, WAL) the moment it is made. Main thread only.
+// committed to prefs.db (SQLite, WAL) the moment it is made, unless another program holds the
+// file or the disk fails: then changes wait, in order, and land together later. Main thread only.
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -31,15 +32,22 @@ class PrefStore final : public engine::Prefs {
   bool HasKey(const std::string& key) override;
   std::optional<engine::PrefValue> Value(const std::string& key) override;
 
-  // Replaces any value of either type. A write that cannot be saved is logged and kept in memory,
-  // and is retried on the next successful write and at Checkpoint().
+  // Replaces any value of either type; reads see it at once. A write never waits more than a few
+  // milliseconds for the file: one that cannot be saved yet is kept in memory and tried again,
+  // with every change that waits, on the next write, in RetryWrites() and at Checkpoint().
   void SetInt(const std::string& key, int value) override;
   void SetString(const std::string& key, const std::string& value) override;
-  // Removed at once from memory and from the file (retried like a write when that fails).
+  // Removed at once from memory, and from the file like any other change.
   void DeleteKey(const std::string& key) override;
 
-  // Folds the write-ahead log into the database without waiting; call at safe points (scene loads).
+  // Once a frame: every few calls, the waiting changes get another try.
+  void RetryWrites() override;
+  // Saves what waits, then folds the write-ahead log into the database without waiting; call at
+  // safe points (scene loads).
   void Checkpoint() override;
+
+  // Changes kept in memory that are not on disk yet; 0 means every change so far is durable.
+  size_t PendingWrites() const;
 
   // Every key, sorted.
   std::vector<std::string> Keys() const;
@@ -51,17 +59,25 @@ class PrefStore final : public engine::Prefs {
   bool MoveAside(const std::filesystem::path& file);
   void LoadReadOnly(const std::filesystem::path& file);
   void Adopt(LoadedRows rows, const std::filesystem::path& file);
+  // Why changes wait: nothing, another program's lock, or a failing disk.
+  enum class Stall { kNone, kBusy, kFailing };
+
   void Set(const std::string& key, PrefValue value);
-  void Save(const std::string& key, const PrefValue* value);  // null: the key was deleted
-  void MarkUnsaved(const std::string& key, const std::string& reason);
-  void RetryUnsaved();
+  bool Pending(const std::string& key) const;
+  // Puts key last among the waiting changes and tries to save them.
+  void Queue(const std::string& key);
+  // Writes every waiting change in one transaction.
+  void Flush();
+  void ReportStall(const DbOutcome& outcome);
   void WarnType(const std::string& key, const char* held, const char* asked);
 
   engine::Log& log_;
   bool persistent_ = false;    // false when the caller asked for a memory-only store
   std::unique_ptr<PrefDb> db_;  // null when the file could not be opened for writing
   PrefMap values_;
-  std::set<std::string, std::less<>> unsaved_;
+  std::vector<std::string> pending_;  // keys changed but not saved yet, oldest change first
+  Stall stall_ = Stall::kNone;
+  int framesSinceTry_ = 0;
   std::set<std::string, std::less<>> typeWarned_;
 };
 

@@ -67,6 +67,19 @@ TEST(ScenarioParseTest, ErrorsNameTheirLine) {
       {"ads all\n", 1, "missing all ad"},
       {"ads all maybe\n", 1, "bad all ad"},
       {"expect quit now\n", 1, "unexpected 'now'"},
+      // Spans and moves that cannot be meant.
+      {"wait 1e18\n", 1, "seconds must be 0 to 86400"},
+      {"wait -1\n", 1, "seconds must be 0 to 86400"},
+      {"until scene MainMenu within 1e300\n", 1, "seconds must be 0 to 86400"},
+      {"until active A within -2\n", 1, "seconds must be 0 to 86400"},
+      {"drag A by 1 1 over -0.5\n", 1, "seconds must be 0 to 86400"},
+      {"drag A to B over 1e9\n", 1, "seconds must be 0 to 86400"},
+      {"rub A on B for -3\n", 1, "seconds must be 0 to 86400"},
+      {"frames 5184001\n", 1, "frame count must be 0 to 5184000"},
+      {"frames 99999999999999999999\n", 1, "frame count must be an integer"},
+      {"clock +1e300\n", 1, "clock moves at most 2020320 hours"},
+      {"clock -2100000\n", 1, "clock moves at most"},
+      {"clock +nan\n", 1, "hours must be a number"},
   };
   for (const Case& c : cases) {
     try {
@@ -227,6 +240,7 @@ class DriverTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
+  std::optional<std::string> clock;  // --clock of every run
   // The sandbox network's settings, kept by the test across its scripts.
   std::shared_ptr<sdk::SandboxSettings> sandbox = std::make_shared<sdk::SandboxSettings>();
   // Each script on a fresh install.
@@ -237,6 +251,7 @@ class DriverTest : public ::testing::Test {
     o.dataDir = dir.string();
     o.logToStderr = false;
     o.startScene = scene;
+    o.clock = clock;
     o.extraScenes = [](engine::Engine& e) { e.RegisterScene("DriverFixture", 100, BuildFixture); };
     sc::Driver d("t.scn", sc::Parse(script), o, false, {});
     ::testing::internal::CaptureStderr();
@@ -274,6 +289,16 @@ TEST_F(DriverTest, CommandsThisBuildLacksExitWithTwo) {
   std::string err;
   EXPECT_EQ(Play("screenshot out.png\n", &err), 2);
   EXPECT_NE(err.find("rendering"), std::string::npos) << err;
+}
+
+TEST_F(DriverTest, TheClockStaysWithinItsYears) {
+  clock = "2026-01-01 10:00:00";
+  std::string err;
+  EXPECT_EQ(Play("clock +1000000\nclock -1000000\nclock -24\n", &err), 0) << err;
+  EXPECT_EQ(Play("clock +1500000\nclock +1500000\n", &err), 2);
+  EXPECT_NE(err.find(":2: 'clock +1500000' cannot run: the device's clock stays within 1970-2199"),
+            std::string::npos)
+      << err;
 }
 
 TEST_F(DriverTest, AdNetworkSettingsOutliveARestart) {

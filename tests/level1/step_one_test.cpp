@@ -1,6 +1,9 @@
 // Step 1 of level 1 on the real scene: the opening, the four tools on their zones and what
 // closes the step.
+#include <algorithm>
+
 #include "makeover/tool_drag.h"
+#include "platform/ui/rect_transform.h"
 #include "shell/keys.h"
 #include "shell/store.h"
 #include "tests/level1/level1_fixture.h"
@@ -96,6 +99,32 @@ TEST_F(PimpleTest, TheThirdPimpleSendsThePeelerAwayAndBringsItsButton) {
   EXPECT_NEAR(tool.transform.localPosition.x, 31.19f, 1e-3);
   EXPECT_NEAR(Of(L().RightBtn1).transform.localPosition.x, 400, 1e-2);
   EXPECT_NEAR(Of(L().RightBtn1).transform.localPosition.y, -350, 1e-2);
+}
+
+TEST_F(PimpleTest, AQuickDoubleTapOnTheToolButtonRunsItsStepOnce) {
+  for (int n = 1; n <= 3; ++n) {
+    Squeeze(n);
+    Run(1.6f);
+  }
+  Run(2.1f);
+  const auto* button = Of(L().RightBtn1).GetComponent<engine::RectTransform>();
+  const auto clicks = [&] {
+    const auto& started = e.SoundsStarted();
+    return std::count(started.begin(), started.end(), "buttonClick");
+  };
+  const auto before = clicks();
+  for (const float gap : {0.1f, 0.2f}) {  // a tap, then another while the button slides out
+    const Vec2 at = button->WorldCenter().xy();
+    Finger(at, true);
+    e.Frame(kStep);
+    Finger(at, false);
+    e.Frame(kStep);
+    Run(gap);
+  }
+  EXPECT_EQ(clicks() - before, 1);
+  Run(kNextTool);
+  EXPECT_TRUE(Draggable(Of(L().Tool2)));
+  EXPECT_TRUE(Of(L().Circle1).Child(1)->ActiveSelf());
 }
 
 // The tube can take the dots in either order; only when dot 1 is the second does the

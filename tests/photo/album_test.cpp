@@ -32,6 +32,7 @@ class AlbumTest : public PhotoFixture {
   photo::AlbumImages* album = nullptr;
   engine::GameObject* cells = nullptr;
   engine::Image* big = nullptr;
+  engine::GameObject* hint = nullptr;
 
   // Three pictures (and a file that is no PNG), the last of them saved by the game.
   void SavePictures() {
@@ -56,6 +57,8 @@ class AlbumTest : public PhotoFixture {
     cell.SetActive(false);
     album->ImgCreatePrefeb = &cell;
     album->columns = album->rows = 1;  // one cell a page
+    hint = &scenes::Element(canvas, "Empty", {});
+    album->Empty = hint;
   }
   void Open() {
     album->gameObject().SetActive(true);
@@ -94,12 +97,14 @@ TEST_F(AlbumTest, AfterARestartOneByOneFindsTheFolderButTheGridWaitsForANewPhoto
   Open();
   EXPECT_EQ(album->files.size(), 3u);
   EXPECT_TRUE(ShowsAPicture());
+  EXPECT_FALSE(hint->ActiveSelf());
 
   album->gameObject().SetActive(false);
   album->isOneByOne = false;
   Open();
   EXPECT_EQ(cells->ChildCount(), 0u);
   EXPECT_EQ(album->Pages(), 0);
+  EXPECT_TRUE(hint->ActiveSelf());  // the player is told why it is empty
 }
 
 TEST_F(AlbumTest, TheGridFillsOnePageFromTheThumbnailCache) {

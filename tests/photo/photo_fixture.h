@@ -4,6 +4,7 @@
 // frame after they start, so every test runs the same way each time.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>

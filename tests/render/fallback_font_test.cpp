@@ -28,10 +28,10 @@ TEST(FallbackFont, CjkCharactersAreDrawnWithAFontThatHasThem) {
   log.SetStderr(false);
   FontSet fonts(log);
   ASSERT_EQ(fonts.Error(), "");
-  for (const char32_t cp : {U'日', U'本', U'한'}) {
+  for (const char32_t cp : {U'日', U'本', U'한', U'😀'}) {
     const std::string file = FindFallbackFont(cp);
     ASSERT_FALSE(file.empty()) << "no font for U+" << std::hex << static_cast<uint32_t>(cp)
-                               << " (install fonts-wqy-microhei)";
+                               << " (install fonts-wqy-microhei and fonts-symbola)";
     EXPECT_EQ(file.find("uicksand"), std::string::npos) << file;
   }
   const SDL_Color plum{0x4A, 0x2E, 0x4F, 255};
@@ -67,6 +67,20 @@ TEST(FallbackFont, MixedTextsKeepOneLineAndMeasureAsDrawn) {
   EXPECT_EQ(drawn->w, fonts.Measure(name, true, 56));
   EXPECT_LT(drawn->h, 56 * 2) << "one line, not two";
   EXPECT_GT(fonts.Measure(name, true, 56), fonts.Measure("Mia", true, 56));
+}
+
+// A text needing more fonts than stay open keeps the ones its runs are drawn with.
+TEST(FallbackFont, ATextNeedingMoreFontsThanStayOpenIsDrawnWhole) {
+  engine::Log log;
+  log.SetStderr(false);
+  FontSet fonts(log, 1);
+  ASSERT_EQ(fonts.Error(), "");
+  const std::string name = "Mia 日本 😀";
+  const int width = fonts.Measure(name, true, 56);
+  EXPECT_GT(width, fonts.Measure("Mia 日本", true, 56));
+  SurfacePtr drawn = fonts.Render(name, true, 56, 0, engine::TextAlign::Center, {0, 0, 0, 255});
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->w, width);
 }
 
 TEST(FallbackFont, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {

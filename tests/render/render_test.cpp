@@ -1,11 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <tuple>
 
 #include "platform/render/letterbox.h"
 #include "platform/render/png.h"
+#include "platform/render/raster.h"
 #include "render_fixture.h"
 
 namespace render::test {
@@ -292,13 +300,199 @@ TEST_F(RenderTest, ResizingSpriteSettlesToTheSameFrameAsAFreshRenderer) {
   EXPECT_EQ(settled.rgb, DrawOn(*fresh, {rest}).rgb);
 }
 
-TEST_F(RenderTest, TinyCacheBudgetStillDrawsEveryFrame) {
-  renderer_->SetCacheBudget(0);
+TEST_F(RenderTest, BudgetHoldingOneFrameStillDrawsEveryFrame) {
+  renderer_->SetCacheBudget(2 * 192 * 192 * 4);
   for (int i = 0; i < 8; ++i) {
     const Frame f = Draw({SpriteItem(i % 2 ? "red" : "white", {0, 0}, {1, 1}), SpriteItem("dot", {1, 1}, {1, 1})});
     EXPECT_TRUE(Near(f.At(540, 960), i % 2 ? kRed : kWhite)) << "frame " << i;
     EXPECT_TRUE(Near(f.At(732, 768), kBlue)) << "frame " << i;
   }
+}
+
+TEST_F(RenderTest, TextureBudgetIsAHardCapAndRefusesWhatCannotFit) {
+  struct Case {
+    size_t budget;
+    float side;  // world units; 192 px each
+    bool drawn;
+  };
+  const Case cases[] = {
+      {192 * 192 * 4, 1, true},       // exactly the budget
+      {192 * 192 * 4 - 1, 1, false},  // one byte short
+      {size_t{1} << 20, 4, false},    // 768 x 768 px is 2.25 MB
+      {size_t{4} << 20, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("budget " + std::to_string(c.budget) + ", side " + std::to_string(c.side));
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(r, nullptr);
+    r->SetCacheBudget(c.budget);
+    const size_t errors = Errors();
+    const Frame f = DrawOn(*r, {SpriteItem("red", {0, 0}, {c.side, c.side})});
+    EXPECT_TRUE(Near(f.At(540, 960), c.drawn ? kRed : kCream)) << Show(f.At(540, 960));
+    EXPECT_LE(r->SpriteBytes(), c.budget);
+    EXPECT_EQ(Errors() - errors, c.drawn ? 0u : 1u);
+    if (!c.drawn) {
+      EXPECT_THAT(log_.Lines().back(), ::testing::HasSubstr("more than the texture budget"));
+    }
+  }
+}
+
+TEST_F(RenderTest, BudgetHoldsAtEveryRasterNotJustAtTheEndOfAFrame) {
+  const size_t budget = 5 * 192 * 192 * 4;
+  renderer_->SetCacheBudget(budget);
+  std::vector<DrawItem> many;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "solid" + std::to_string(i);
+    catalogue_.Add(Solid(name, i / 12.0, 0, 1));
+    many.push_back(SpriteItem(name, {-2.0f + (i % 4), -3.0f + (i / 4) * 2}, {1, 1}));
+  }
+  renderer_->Prewarm(catalogue_, {"solid0", "solid1", "solid2", "solid3", "solid4", "solid5"}, 2);
+  renderer_->WaitForPrewarm();
+  EXPECT_LE(renderer_->SpriteBytes(), budget);
+  // One frame needs more than the budget: each sprite still draws, and the cap holds.
+  const Frame f = Draw(many);
+  EXPECT_LE(renderer_->SpriteBytes(), budget);
+  for (int i = 0; i < 12; ++i) {
+    const auto [x, y] = Px(-2.0f + (i % 4), -3.0f + (i / 4) * 2);
+    EXPECT_TRUE(Near(f.At(x, y), {static_cast<int>(std::lround(i / 12.0 * 255)), 0, 255})) << i;
+  }
+}
+
+TEST_F(RenderTest, RunningOutOfMemoryWhilePaintingIsLoggedAndDrawsNothing) {
+  catalogue_.Add({"greedy", {100, 100}, {0.5f, 0.5f}, {}, [](cairo_t*) { throw std::bad_alloc(); }, "test.shapes"});
+  for (bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared ? "prepared on a worker" : "drawn on demand");
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(r, nullptr);
+    const size_t errors = Errors();
+    const std::vector<DrawItem> items{SpriteItem("greedy", {0, 0}, {1, 1}), SpriteItem("red", {1, 1}, {1, 1})};
+    if (prepared) {
+      engine::DrawList list;
+      list.items = items;
+      r->Prepare(list, list, catalogue_);
+    }
+    for (int i = 0; i < 3; ++i) {
+      const Frame f = DrawOn(*r, items);
+      EXPECT_TRUE(Near(f.At(540, 960), kCream)) << Show(f.At(540, 960));
+      EXPECT_TRUE(Near(f.At(732, 768), kRed));
+    }
+    ASSERT_EQ(Errors() - errors, 1u);
+    EXPECT_THAT(log_.Lines().back(), ::testing::HasSubstr("out of memory painting sprite 'greedy'"));
+  }
+}
+
+TEST_F(RenderTest, ZoomNeverPaintsOnTheDrawingThread) {
+  auto painters = std::make_shared<std::vector<std::thread::id>>();
+  auto guard = std::make_shared<std::mutex>();
+  catalogue_.Add({"zoomed", {100, 100}, {0.5f, 0.5f}, {}, [painters, guard](cairo_t* cr) {
+                    {
+                      std::lock_guard lock(*guard);
+                      painters->push_back(std::this_thread::get_id());
+                    }
+                    cairo_set_source_rgb(cr, 0, 0, 1);
+                    cairo_paint(cr);
+                  }, "test.shapes"});
+  for (bool wait : {false, true}) {
+    SCOPED_TRACE(wait ? "waiting for paint" : "drawing stand-ins");
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(r, nullptr);
+    r->SetWaitForPaint(wait);
+    // A scale tween: from half size to three times, a new size every frame, then rest.
+    for (int i = 0; i <= 30; ++i) {
+      const float side = 0.5f + i * 0.0833f;
+      const Frame f = DrawOn(*r, {SpriteItem("zoomed", {0, 0}, {side, side})});
+      EXPECT_TRUE(Near(f.At(540, 960), kBlue)) << "frame " << i;
+    }
+    const DrawItem rest = SpriteItem("zoomed", {0, 0}, {3, 3});
+    Frame settled;
+    for (int i = 0; i < 4; ++i) {
+      r->WaitForPrewarm();
+      settled = DrawOn(*r, {rest});
+    }
+    auto fresh = Renderer::CreateOffscreen(1080, 1920, log_);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(settled.rgb, DrawOn(*fresh, {rest}).rgb);
+  }
+  std::lock_guard lock(*guard);
+  ASSERT_FALSE(painters->empty());
+  EXPECT_EQ(std::count(painters->begin(), painters->end(), std::this_thread::get_id()), 0);
+}
+
+TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
+  const std::vector<DrawItem> first{SpriteItem("red", {0, 0}, {1, 1}), SpriteItem("panel", {1, 1}, {2, 1})};
+  std::vector<DrawItem> all = first;
+  all.back().sprite.sliced = true;
+  engine::DrawList next, scene;
+  next.items = all;
+  scene.items = all;
+  scene.items.push_back(SpriteItem("dot", {9, 0}, {1, 1}));  // off screen for now
+  Draw({SpriteItem("white", {0, 0}, {1, 1})});               // the scene before
+  renderer_->Prepare(next, scene, catalogue_);
+  const uint64_t misses = renderer_->SpriteMisses();
+  Draw(all);
+  EXPECT_EQ(renderer_->SpriteMisses(), misses);
+  renderer_->WaitForPrewarm();
+  Draw({SpriteItem("dot", {0, 0}, {1, 1})});  // slid in: painted ahead too
+  EXPECT_EQ(renderer_->SpriteMisses(), misses);
+  // "white" belonged to the scene before and went.
+  Draw({SpriteItem("white", {0, 0}, {1, 1})});
+  EXPECT_EQ(renderer_->SpriteMisses(), misses + 1);
+}
+
+// A character of stacked layers (some see-through, one tinted) and a sparkle that moves
+// every frame.
+std::vector<DrawItem> Character(float sparkleX) {
+  std::vector<DrawItem> items{SpriteItem("white", {0, 0}, {2, 2}), SpriteItem("halves", {0, 0}, {1.8f, 1.8f}),
+                              SpriteItem("dot", {0, 0.2f}, {1.6f, 1.6f}), SpriteItem("red", {0.3f, 0.1f}, {1.2f, 1.2f})};
+  items[2].sprite.color.a = 0.6f;
+  items[3].sprite.color = {0.5f, 1, 1, 0.45f};
+  items.push_back(SpriteItem("dot", {sparkleX, -3}, {0.5f, 0.5f}));
+  return items;
+}
+
+TEST_F(RenderTest, StillLayersAreComposedOnceAndAgainOnlyWhenAPartChanges) {
+  renderer_->SetComposeStill(true);
+  struct Case {
+    const char* change;
+    std::function<void(std::vector<DrawItem>&)> apply;
+    uint64_t repaints;
+  };
+  const Case cases[] = {
+      {"nothing but the sparkle", [](std::vector<DrawItem>&) {}, 0},
+      {"a layer's colour", [](std::vector<DrawItem>& c) { c[3].sprite.color.g = 0.5f; }, 1},
+      {"a layer's sprite", [](std::vector<DrawItem>& c) { c[1].sprite.sprite = "panel"; }, 1},
+  };
+  int frame = 0;
+  auto play = [&](const std::function<void(std::vector<DrawItem>&)>& change, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      std::vector<DrawItem> items = Character(-2.0f + 0.1f * static_cast<float>(frame++ % 30));
+      change(items);
+      Draw(items);
+    }
+  };
+  play([](std::vector<DrawItem>&) {}, 12);
+  EXPECT_EQ(renderer_->StillLayersMade(), 1u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const uint64_t before = renderer_->StillLayersMade();
+    play(c.apply, 14);
+    EXPECT_EQ(renderer_->StillLayersMade() - before, c.repaints);
+  }
+}
+
+TEST_F(RenderTest, ComposedCharacterMatchesItsLayersWithinOneStep) {
+  renderer_->SetComposeStill(true);
+  Frame composed;
+  // The sparkle stays off screen: only the character is compared.
+  for (int i = 0; i < 12; ++i) composed = Draw(Character(9));
+  ASSERT_EQ(renderer_->StillLayersMade(), 1u);
+  auto layered = Renderer::CreateOffscreen(1080, 1920, log_);
+  ASSERT_NE(layered, nullptr);
+  const Frame reference = DrawOn(*layered, Character(9));
+  ASSERT_EQ(composed.rgb.size(), reference.rgb.size());
+  int worst = 0;
+  for (size_t i = 0; i < composed.rgb.size(); ++i) worst = std::max(worst, std::abs(composed.rgb[i] - reference.rgb[i]));
+  EXPECT_LE(worst, 1);
 }
 
 TEST_F(RenderTest, PrewarmedFrameMatchesOnDemandFrame) {
@@ -424,6 +618,38 @@ TEST_F(RenderTest, PngErrorsSayWhatFailed) {
   EXPECT_FALSE(ReadPngRgb("/nonexistent-folder/none.png", rgb, w, h, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(WritePngRgb("/tmp/never.png", {1, 2}, 1, 1, &error));
+}
+
+TEST(RasterTrimTest, KeepsTheInkedBoxAndWhereItSits) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 4>> ink;  // x, y, w, h of opaque rects in an 8 x 6 raster
+    std::array<int, 4> kept;  // left, top, width, height
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"blank", {}, {0, 0, 1, 1}, false},
+      {"one pixel", {{3, 2, 1, 1}}, {3, 2, 1, 1}, true},
+      {"two blobs", {{1, 1, 2, 1}, {5, 3, 2, 2}}, {1, 1, 6, 4}, false},
+      {"edge to edge", {{0, 0, 8, 1}, {0, 5, 1, 1}}, {0, 0, 8, 6}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Raster r;
+    r.width = r.fullWidth = 8;
+    r.height = r.fullHeight = 6;
+    r.pixels.assign(48, 0);
+    for (const auto& [x, y, w, h] : c.ink)
+      for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) r.pixels[static_cast<size_t>(j * 8 + i)] = 0xFF112233;
+    const std::vector<uint32_t> whole = r.pixels;
+    Trim(r);
+    EXPECT_EQ(std::make_tuple(r.left, r.top, r.width, r.height), std::make_tuple(c.kept[0], c.kept[1], c.kept[2], c.kept[3]));
+    EXPECT_EQ(std::make_tuple(r.fullWidth, r.fullHeight, r.opaque), std::make_tuple(8, 6, c.opaque));
+    for (int y = 0; y < r.height; ++y)
+      for (int x = 0; x < r.width; ++x)
+        EXPECT_EQ(r.pixels[static_cast<size_t>(y * r.width + x)], whole[static_cast<size_t>((r.top + y) * 8 + r.left + x)]);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/render/window_setup.h"
 #include "render_fixture.h"
 #include "tests/support/scoped_env.h"
 
@@ -222,6 +223,40 @@ TEST_F(WindowTest, ResizedWindowLetterboxesTheGameArea) {
   Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 300));
   renderer_->Pump(events);
   EXPECT_FALSE(events.pointerDown);
+}
+
+TEST_F(WindowTest, OpensFittedToTheScreenAndReportsItsPlace) {
+  const std::optional<WindowState> state = renderer_->State();
+  ASSERT_TRUE(state);
+  // Xvfb's 1280 x 1024 screen holds the default size, centred below the title bar's room.
+  EXPECT_EQ(state->rect, FitWindow({0, 0, 1280, 1024}, 540, 960));
+  EXPECT_FALSE(state->fullscreen);
+}
+
+TEST_F(WindowTest, HidingAndShowingAreReportedAndCtrlQQuits) {
+  // Pumps until the window server's answer arrives (the window's first showing may still
+  // be on its way, so an earlier answer is passed over).
+  const auto reported = [this](void (*change)(SDL_Window*), bool wanted) {
+    change(TheWindow());
+    for (int i = 0; i < 100; ++i) {
+      WindowEvents events;
+      renderer_->Pump(events);
+      if (events.visible == wanted) return true;
+      SDL_Delay(10);
+    }
+    return false;
+  };
+  EXPECT_TRUE(reported(SDL_HideWindow, false));
+  EXPECT_TRUE(reported(SDL_ShowWindow, true));
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_q;
+  key.key.keysym.mod = KMOD_LCTRL;
+  Push(key);
+  WindowEvents events;
+  renderer_->Pump(events);
+  EXPECT_TRUE(events.quit);
 }
 
 }  // namespace

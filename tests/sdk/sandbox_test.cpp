@@ -84,7 +84,7 @@ TEST_F(SandboxTest, LoadsNeedInitialisationAConnectionAndFill) {
   }
 }
 
-TEST_F(SandboxTest, FullScreenAdTakesEveryFingerAndMutesTheGameUntilItCloses) {
+TEST_F(SandboxTest, FullScreenAdTakesEveryFingerAndKeyAndMutesTheGameUntilItCloses) {
   Network().Initialize({});
   Frames(2);
   int gameClicks = 0;
@@ -92,7 +92,9 @@ TEST_F(SandboxTest, FullScreenAdTakesEveryFingerAndMutesTheGameUntilItCloses) {
   engine::GameObject& button = e.CreateObject("Beneath", &canvas);
   button.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {1080, 1920}, {0, 0});
   button.AddComponent<engine::Image>();
-  button.AddComponent<engine::Button>().AddListener([&] { ++gameClicks; });
+  auto& beneath = button.AddComponent<engine::Button>();
+  beneath.AddListener([&] { ++gameClicks; });
+  beneath.shortcut = engine::kBackKey;
   auto ad = Loaded(sdk::AdFormat::Interstitial);
   ASSERT_TRUE(ad && ad->CanShowAd());
   bool closed = false;
@@ -101,6 +103,8 @@ TEST_F(SandboxTest, FullScreenAdTakesEveryFingerAndMutesTheGameUntilItCloses) {
   EXPECT_FALSE(ad->CanShowAd()) << "an ad shows once";
   EXPECT_TRUE(e.OutputMuted());
   Tap({540, 1500});
+  e.input().PressKey(engine::kBackKey);
+  Frames(1);
   EXPECT_EQ(gameClicks, 0) << "the game beneath gets nothing";
   engine::GameObject* close = e.FindAny("AdClose");
   ASSERT_NE(close, nullptr);
@@ -109,8 +113,9 @@ TEST_F(SandboxTest, FullScreenAdTakesEveryFingerAndMutesTheGameUntilItCloses) {
   EXPECT_TRUE(Network().Showing());
   Frames(3 * 60);
   ASSERT_TRUE(close->ActiveInHierarchy());
-  close->GetComponent<engine::Button>()->Click();
+  e.input().PressKey(engine::kBackKey);
   Frames(2);
+  EXPECT_EQ(gameClicks, 0) << "back closed the ad, nothing else";
   EXPECT_FALSE(Network().Showing());
   EXPECT_TRUE(closed);
   EXPECT_FALSE(e.OutputMuted());

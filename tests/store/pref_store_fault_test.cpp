@@ -220,18 +220,82 @@ TEST_F(StoreTest, FailedWriteIsKeptInMemoryAndSavedOnceWritingWorks) {
   EXPECT_EQ(QuickCheck(DbPath()), "ok");
 }
 
-TEST_F(StoreTest, WriteWaitsForAnotherConnectionInsteadOfFailing) {
+// Another program on the same file: it takes the write lock when told ('L' on commands), says
+// so ('l' on replies), and commits when told again. It leaves with _exit, so nothing of the test
+// runs twice; it opens its connection only after the fork, so it shares no SQLite state.
+[[noreturn]] void HoldLock(const std::string& db, int commands, int replies) {
+  char c = 0;
+  if (read(commands, &c, 1) != 1) _exit(2);
+  sqlite3* raw = nullptr;
+  if (sqlite3_open(db.c_str(), &raw) != SQLITE_OK) _exit(3);
+  if (sqlite3_exec(raw, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('Other', 1)", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(4);
+  if (write(replies, "l", 1) != 1 || read(commands, &c, 1) != 1) _exit(5);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
+  _exit(0);
+}
+
+TEST_F(StoreTest, WritesWaitInOrderWhileAnotherProgramHoldsTheLock) {
+  int commands[2], replies[2];
+  ASSERT_EQ(pipe(commands), 0);
+  ASSERT_EQ(pipe(replies), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) HoldLock(DbPath().string(), commands[0], replies[1]);
   const auto prefs = Open();
+  prefs->SetInt("Before", 1);
+  char c = 0;
+  ASSERT_EQ(write(commands[1], "L", 1), 1);
+  ASSERT_EQ(read(replies[0], &c, 1), 1);
+
+  // Three seconds of frames that save as they go. The old store waited 5 s in each call; a call
+  // past the generous bound below means a frame waited for the lock.
+  using Clock = std::chrono::steady_clock;
+  Clock::duration longest{};
+  auto timed = [&](auto&& call) {
+    const auto start = Clock::now();
+    call();
+    longest = std::max(longest, Clock::now() - start);
+  };
+  for (int frame = 0; frame < 180; ++frame) {
+    timed([&] { prefs->SetInt("CoinsValue", frame); });
+    if (frame % 20 == 0) timed([&] { prefs->SetString("LastClaimed", fmt::format("day {}", frame)); });
+    timed([&] { prefs->RetryWrites(); });
+    ASSERT_EQ(prefs->GetInt("CoinsValue"), frame) << "reads see the latest value";
+  }
+  EXPECT_LT(longest, std::chrono::milliseconds(500));
+  EXPECT_EQ(prefs->PendingWrites(), 2u);
+
+  ASSERT_EQ(write(commands[1], "U", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int frame = 0; frame < 20 && prefs->PendingWrites() > 0; ++frame) prefs->RetryWrites();
+  EXPECT_EQ(prefs->PendingWrites(), 0u);
+  EXPECT_TRUE(Errors().empty());
+
+  const auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("Before"), 1);
+  EXPECT_EQ(reopened->GetInt("Other"), 1);
+  EXPECT_EQ(reopened->GetInt("CoinsValue"), 179);
+  EXPECT_EQ(reopened->GetString("LastClaimed"), "day 160");
+  EXPECT_EQ(QuickCheck(DbPath()), "ok");
+}
+
+TEST_F(StoreTest, ClosingSavesWhatWaitsOnceTheLockGoes) {
+  auto prefs = Open();
   prefs->SetInt("k", 1);
   sqlite3* raw = nullptr;
   ASSERT_EQ(sqlite3_open(DbPath().c_str(), &raw), SQLITE_OK);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(raw, sqlite3_close);
   ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs->SetInt("k", 2);
+  EXPECT_EQ(prefs->PendingWrites(), 1u);
   std::thread releaser([raw] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
   });
-  prefs->SetInt("k", 2);
+  prefs.reset();
   releaser.join();
   EXPECT_TRUE(Errors().empty());
   EXPECT_EQ(Open()->GetInt("k"), 2);

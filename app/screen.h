@@ -1,0 +1,16 @@
+#pragma once
+// Connects a renderer to a run: every frame is drawn, and each scene's sprites are painted
+// on worker threads before its first frame, from what the built scene holds.
+#include <functional>
+
+#include "platform/engine/engine.h"
+#include "platform/render/renderer.h"
+
+namespace app {
+
+// `drawn` runs after each frame is drawn (read-back, timing). The renderer must outlive
+// the hook: detach with e.SetRenderHook({}, false) first.
+void AttachRenderer(engine::Engine& e, render::Renderer& renderer,
+                    std::function<void(const engine::DrawList&)> drawn = {});
+
+}  // namespace app

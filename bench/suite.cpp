@@ -1,0 +1,206 @@
+// Whole-game figures beside raw baselines from the same process, one row each:
+//   bench_suite play WxH SCRIPT   plays a scenario with every frame drawn offscreen at WxH
+//                                 and read back, as a window would; frame times per phase
+//                                 against raw SDL drawing the same quads.
+//   bench_suite bare WxH          raw SDL: one offscreen frame at WxH (a memory baseline).
+// Rows are "ROW|figure|glowup|raw|unit", and "PEAK kB" is the playthrough's peak resident
+// memory; bench/suite.sh gathers them into one table.
+#include <SDL.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_run.h"
+#include "app/scenario/driver.h"
+#include "app/memory.h"
+#include "app/screen.h"
+#include "art/catalogue.h"
+#include "bench/raw_replay.h"
+#include "platform/render/renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr size_t kSampleEvery = 10;   // frames between draw lists kept for the raw replay
+constexpr size_t kSamplesPerPhase = 12;
+constexpr int kRawRepeats = 15;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+void Row(const std::string& figure, double glowup, double raw, const std::string& unit) {
+  std::printf("ROW|%s|%.3f|%.3f|%s\n", figure.c_str(), glowup, raw, unit.c_str());
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+// Which part of the game a frame belongs to, from the objects the scenes show.
+class Phases {
+ public:
+  std::string Of(engine::Engine& e) {
+    const std::string& scene = e.ActiveScene();
+    if (scene != "Level1") return scene;
+    if (e.Find("ScoreingObj")) return "celebration";
+    if (e.Find("fakeLoading")) wardrobe_ = true;
+    return wardrobe_ ? "wardrobe open" : "level-1 step 1";
+  }
+
+ private:
+  bool wardrobe_ = false;
+};
+
+struct Phase {
+  std::vector<double> frameMs;
+  std::vector<engine::DrawList> samples;
+  size_t seen = 0;
+};
+
+int Play(int w, int h, const std::string& script) {
+  std::ifstream in(script);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<app::scenario::Command> commands;
+  try {
+    commands = app::scenario::Parse(text.str());
+  } catch (const std::exception& ex) {
+    std::cerr << script << ": " << ex.what() << "\n";
+    return 2;
+  }
+  app::ReturnLargeBlocksPromptly();  // as the window runner does
+  char dir[] = "/tmp/glowup-suite-XXXXXX";
+  if (!mkdtemp(dir)) return 2;
+
+  engine::Log log;
+  log.SetStderr(false);
+  auto renderer = render::Renderer::CreateOffscreen(w, h, log);
+  if (!renderer) return 2;
+  std::map<std::string, Phase> phases;
+  std::vector<double> allMs;
+  engine::DrawList firstLevelFrame;
+  double firstLevelMs = -1;
+  std::vector<uint8_t> rgb;
+  Clock::time_point last{};
+  Phases phaseOf;
+
+  app::RunOptions options;
+  options.dataDir = dir;
+  options.logToStderr = false;
+  options.started = [&](engine::Engine& e) {
+    renderer->SetWaitForPaint(false);  // as in a window
+    renderer->SetComposeStill(true);
+    app::AttachRenderer(e, *renderer, [&, &e = e](const engine::DrawList& list) {
+      int rw = 0, rh = 0;
+      renderer->ReadRgb(rgb, rw, rh);
+      const Clock::time_point drawn = Clock::now();
+      if (last != Clock::time_point{}) {
+        const double ms = Ms(drawn - last);
+        allMs.push_back(ms);
+        const std::string name = phaseOf.Of(e);
+        Phase& p = phases[name];
+        p.frameMs.push_back(ms);
+        if (p.seen++ % kSampleEvery == 0 && p.samples.size() < kSamplesPerPhase) p.samples.push_back(list);
+        if (name == "level-1 step 1" && firstLevelMs < 0) {
+          firstLevelMs = ms;
+          firstLevelFrame = list;
+        }
+      }
+      last = Clock::now();
+    });
+  };
+  app::scenario::Driver driver(script, std::move(commands), options, false,
+                               [](engine::Engine&, const std::string&, std::string&) { return true; });
+  const int status = driver.Run();
+  // The playthrough's own peak, before the raw side below adds its textures.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("PEAK %ld\n", usage.ru_maxrss);
+  std::filesystem::remove_all(dir);
+  if (status != 0) {
+    std::cerr << script << ": the scenario failed (" << status << ")\n";
+    return status;
+  }
+
+  // The raw side: the same draw lists through plain SDL, textures made beforehand.
+  engine::SpriteCatalogue sprites;
+  art::RegisterAll(sprites);
+  bench::RawReplay raw(w, h);
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  std::vector<double> rawAll;
+  for (const char* name : {"MainMenu", "level-1 step 1", "wardrobe open", "celebration"}) {
+    auto it = phases.find(name);
+    if (it == phases.end()) continue;
+    std::vector<double> rawMs;
+    for (const engine::DrawList& list : it->second.samples) {
+      raw.Prepare(list, sprites);
+      for (int i = 0; i < kRawRepeats; ++i) {
+        const Clock::time_point start = Clock::now();
+        raw.Frame(list, sprites);
+        rawMs.push_back(Ms(Clock::now() - start));
+      }
+    }
+    rawAll.insert(rawAll.end(), rawMs.begin(), rawMs.end());
+    Row(std::string("frame p50, ") + name + ", " + size, Percentile(it->second.frameMs, 0.5), Percentile(rawMs, 0.5), "ms");
+    Row(std::string("frame p99, ") + name + ", " + size, Percentile(it->second.frameMs, 0.99), Percentile(rawMs, 0.99), "ms");
+  }
+  const auto over = [](const std::vector<double>& v) {
+    return static_cast<double>(std::count_if(v.begin(), v.end(), [](double ms) { return ms > kFrameBudgetMs; }));
+  };
+  Row("frames over 16.7 ms of " + std::to_string(allMs.size()) + ", level-1 playthrough, " + size, over(allMs),
+      over(rawAll) * static_cast<double>(allMs.size()) / std::max<double>(1, static_cast<double>(rawAll.size())),
+      "frames");
+
+  // Cold paint: level 1's first frame with nothing painted for it, against cairo painting
+  // the same sprites at the same sizes on one thread and uploading them.
+  bench::RawReplay cold(w, h);
+  const Clock::time_point start = Clock::now();
+  cold.Prepare(firstLevelFrame, sprites);
+  Row("cold first frame of level 1, " + size, firstLevelMs, Ms(Clock::now() - start), "ms");
+  return 0;
+}
+
+// Raw SDL: an offscreen target of the same size, one frame drawn and read back.
+int Bare(int w, int h) {
+  if (SDL_Init(0) != 0) return 1;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+  if (!r) return 1;
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+  SDL_SetRenderDrawColor(r, 255, 244, 232, 255);
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  int w = 0, h = 0;
+  if (args.size() == 3 && args[0] == "play" && ParseSize(args[1], w, h)) return Play(w, h, args[2]);
+  if (args.size() == 2 && args[0] == "bare" && ParseSize(args[1], w, h)) return Bare(w, h);
+  std::cerr << "usage: bench_suite play WxH SCRIPT | bare WxH\n";
+  return 2;
+}

@@ -1,0 +1,93 @@
+#include "platform/render/still_layers.h"
+
+#include <bit>
+#include <functional>
+#include <string>
+
+namespace render {
+
+namespace {
+
+void Mix(uint64_t& h, uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
+void Mix(uint64_t& h, float v) { Mix(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+
+}  // namespace
+
+uint64_t ItemKey(const engine::DrawItem& item) {
+  const engine::DrawSprite& s = item.sprite;
+  uint64_t h = static_cast<uint64_t>(item.kind);
+  Mix(h, static_cast<uint64_t>(std::hash<std::string>{}(s.sprite)));
+  for (float v : {s.center.x, s.center.y, s.size.x, s.size.y, s.rotation, s.color.r, s.color.g, s.color.b, s.color.a,
+                  s.fillAmount})
+    Mix(h, v);
+  Mix(h, static_cast<uint64_t>(s.flipX) | static_cast<uint64_t>(s.flipY) << 1 | static_cast<uint64_t>(s.sliced) << 2 |
+             static_cast<uint64_t>(s.fillClockwise) << 3 | static_cast<uint64_t>(s.fill) << 4 |
+             static_cast<uint64_t>(static_cast<uint32_t>(s.fillOrigin)) << 8);
+  return h;
+}
+
+bool Composable(const engine::DrawItem& item) {
+  if (item.kind == engine::DrawItem::Kind::Text) return false;
+  const engine::DrawSprite& s = item.sprite;
+  return s.rotation == 0 && (s.fill == engine::FillMethod::None || s.fillAmount >= 1);
+}
+
+std::vector<std::pair<size_t, size_t>> StillLayers::Runs(const std::vector<uint64_t>& keys,
+                                                         const std::vector<engine::DrawItem>& items) const {
+  std::vector<std::pair<size_t, size_t>> runs;
+  for (size_t i = 0; i < items.size();) {
+    size_t end = i;
+    while (end < items.size() && Composable(items[end]) && previous_.contains(keys[end])) ++end;
+    if (end - i >= kMinRun) runs.emplace_back(i, end);
+    i = end > i ? end : i + 1;
+  }
+  return runs;
+}
+
+uint64_t StillLayers::RunKey(const std::vector<uint64_t>& keys, size_t first, size_t last) {
+  uint64_t h = last - first;
+  for (size_t i = first; i < last; ++i) Mix(h, keys[i]);
+  return h;
+}
+
+bool StillLayers::Ready(uint64_t run) const {
+  auto it = seen_.find(run);
+  return !composedNow_ && it != seen_.end() && it->second + 1 >= kStillFrames && !declined_.contains(run);
+}
+
+void StillLayers::Keep(uint64_t run, Layer layer) {
+  layers_[run] = std::move(layer);
+  composedNow_ = true;
+  ++made_;
+}
+
+void StillLayers::Saw(uint64_t run) {
+  auto it = seen_.find(run);
+  seenNow_[run] = it == seen_.end() ? 1 : std::min(it->second + 1, kStillFrames);
+}
+
+StillLayers::Layer* StillLayers::Find(uint64_t run, uint64_t frame) {
+  auto it = layers_.find(run);
+  if (it == layers_.end()) return nullptr;
+  it->second.lastUsed = frame;
+  return &it->second;
+}
+
+void StillLayers::EndFrame(std::vector<uint64_t> keys, uint64_t frame) {
+  std::erase_if(layers_, [frame](const auto& entry) { return entry.second.lastUsed != frame; });
+  previous_ = std::unordered_set<uint64_t>(keys.begin(), keys.end());
+  seen_.swap(seenNow_);
+  seenNow_.clear();
+  std::erase_if(declined_, [this](uint64_t run) { return !seen_.contains(run); });
+  composedNow_ = false;
+}
+
+void StillLayers::Clear() {
+  layers_.clear();
+  declined_.clear();
+  previous_.clear();
+  seen_.clear();
+  seenNow_.clear();
+}
+
+}  // namespace render

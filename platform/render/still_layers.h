@@ -1,0 +1,63 @@
+#pragma once
+// Runs of draw items that stay the same from frame to frame (a character's layers, a
+// backdrop and its scenery) are drawn once into one texture and copied from it while they
+// stay, so a busy frame blends each pixel of them once instead of once per layer.
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/draw_list.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/sdl_handles.h"
+
+namespace render {
+
+// Everything about an item that shows on screen, hashed.
+uint64_t ItemKey(const engine::DrawItem& item);
+// Items a composed layer may hold: whole, unturned sprites and plain quads.
+bool Composable(const engine::DrawItem& item);
+
+class StillLayers {
+ public:
+  // A run this short is drawn as it is.
+  static constexpr size_t kMinRun = 3;
+  // Frames a run holds still before it is composed: what changes every few frames (a blink,
+  // a pulse) would cost a composition each time and save nothing.
+  static constexpr int kStillFrames = 8;
+
+  struct Layer {
+    TexturePtr texture;
+    PixelRect at;  // in game-area pixels
+    uint64_t lastUsed = 0;
+  };
+
+  // Where the runs of this frame start and end: [first, last) of items unchanged since
+  // the frame before and composable.
+  std::vector<std::pair<size_t, size_t>> Runs(const std::vector<uint64_t>& keys,
+                                              const std::vector<engine::DrawItem>& items) const;
+  static uint64_t RunKey(const std::vector<uint64_t>& keys, size_t first, size_t last);
+
+  // The composed layer of a run, if made.
+  Layer* Find(uint64_t run, uint64_t frame);
+  // A run is composed once it has held still for kStillFrames, one run per frame.
+  bool Ready(uint64_t run) const;
+  void Keep(uint64_t run, Layer layer);
+  void Saw(uint64_t run);
+  // Not worth composing (its parts hardly overlap): it is not tried again while it stays.
+  void Decline(uint64_t run) { declined_.insert(run); }
+  // Ends the frame: layers not drawn in it go, this frame's items become the still ones.
+  void EndFrame(std::vector<uint64_t> keys, uint64_t frame);
+  void Clear();
+  uint64_t Made() const { return made_; }
+
+ private:
+  std::unordered_set<uint64_t> previous_;  // item keys of the frame before
+  std::unordered_map<uint64_t, int> seen_, seenNow_;  // run -> frames it has held still
+  bool composedNow_ = false;
+  std::unordered_map<uint64_t, Layer> layers_;
+  std::unordered_set<uint64_t> declined_;
+  uint64_t made_ = 0;
+};
+
+}  // namespace render
