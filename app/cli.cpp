@@ -16,6 +16,7 @@
 #include "app/registry.h"
 #include "app/save_lock.h"
 #include "app/window_runner.h"
+#include "platform/device/network_monitor.h"
 #include "platform/engine/device.h"
 #include "platform/render/window_setup.h"
 
@@ -73,6 +74,9 @@ RunOptions MakeRunOptions(const CommandLine& cl) {
   o.seed = cl.seed.value_or(cl.headless ? 1u : std::random_device{}());
   o.clock = cl.clock;
   o.startScene = cl.scene;
+  // Headless runs are repeatable: online unless told otherwise.
+  const std::string network = cl.network.empty() ? (cl.headless ? "online" : "auto") : cl.network;
+  o.network = std::make_shared<device::NetworkMonitor>(device::ParseNetworkMode(network).value_or(device::NetworkMode::Online));
   // A run on its own data folder keeps its caches there too, so tests leave nothing behind.
   if (!cl.dataDir.empty()) o.cacheDir = cl.dataDir + "/cache";
   o.withoutAds = cl.ads == "off";
@@ -140,6 +144,9 @@ int Main(int argc, char** argv) {
   cli.add_option("--icons", cl.icons, "write the desktop icons (hicolor sizes) to DIR and quit")->option_text("DIR");
   cli.add_option("--ads", cl.ads, "sandbox: the sandbox ad network; off: ads switched off")
       ->check(CLI::IsMember({"sandbox", "off"}))->option_text("sandbox|off");
+  cli.add_option("--network", cl.network,
+                 "auto: the desktop's network state (default in a window); online (default headless) or offline: forced")
+      ->check(CLI::IsMember({"auto", "online", "offline"}))->option_text("auto|online|offline");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -18,6 +18,7 @@ struct CommandLine {
   int width = 0, height = 0;  // --size; 0 = the mode's default
   std::string artSheet, soundSheet, icons;
   std::string ads = "sandbox";
+  std::string network;  // auto, online, offline; empty: auto in a window, online headless
   std::optional<bool> fullscreen;  // --fullscreen / --windowed; empty: as last time
 };
 

@@ -14,6 +14,16 @@
 namespace app {
 
 namespace {
+// The run starts in the monitor's state; every frame first hears what changed since.
+void ConnectNetwork(engine::Engine& e, const std::shared_ptr<device::NetworkMonitor>& network) {
+  if (!network) return;
+  e.SetOnline(network->Online());
+  e.OnPlatformEvents([&e, network] {
+    const bool online = network->Pump();
+    if (online != e.Online()) e.SetOnline(online);
+  });
+}
+
 // The sandbox's services for this run, drawn in the game's look.
 void ConfigureSandbox(engine::Engine& e, const RunOptions& options) {
   options.sandbox->look = {"ui.panel.notice", "ui.dim", "ui.btn.pill.teal", "ui.btn.pill.violet", "ui.btn.close"};
@@ -46,6 +56,7 @@ GameRun::GameRun(const RunOptions& options) : options_(options) {
   if (options.urlOpener) e.SetUrlOpener(options.urlOpener());
   if (options.clock && !e.clock().Set(*options.clock))
     throw std::runtime_error("bad clock \"" + *options.clock + "\": use \"YYYY-MM-DD HH:MM:SS\"");
+  ConnectNetwork(e, options.network);
   ConfigureSandbox(e, options);
   if (!options.cacheDir.empty()) device::Gallery::Of(e).SetCacheDir(options.cacheDir);
   if (options.frameReader) e.SetFrameReader(options.frameReader(e));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/network_monitor.h"
 #include "platform/engine/engine.h"
 #include "platform/sdk/sandbox_settings.h"
 
@@ -22,6 +23,9 @@ struct RunOptions {
   uint32_t seed = 1;
   std::optional<std::string> clock;  // local "YYYY-MM-DD HH:MM:SS"
   std::string startScene;            // empty: build index 0
+  // The device's network reachability, shared by every run of one process (a restart keeps
+  // a forced state). Forced online unless the command line asks for the desktop's.
+  std::shared_ptr<device::NetworkMonitor> network = std::make_shared<device::NetworkMonitor>(device::NetworkMode::Online);
   bool withoutAds = false;           // --ads off
   // The sandbox ad network's behaviour, shared by every run of one process (a restart keeps it).
   std::shared_ptr<sdk::SandboxSettings> sandbox = std::make_shared<sdk::SandboxSettings>();

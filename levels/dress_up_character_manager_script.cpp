@@ -40,8 +40,12 @@ DressUpCharacterManagerScript::DressUpCharacterManagerScript() : LevelScript(Stu
 void DressUpCharacterManagerScript::Start() {
   WardrobeLevel::Start();
   DressForLevel();
-  CoinsValue = shell::Coins();
-  SetCoinsText(CoinsValue);
+  coins.CoinsValue = shell::Coins();
+  ShowCoins();
+}
+
+void DressUpCharacterManagerScript::ShowCoins() {
+  if (engine::Text* t = coins._CoinsText.Get()) t->text = std::to_string(coins.CoinsValue);
 }
 
 bool DressUpCharacterManagerScript::CoversLevel(int level) const {
@@ -86,8 +90,8 @@ void DressUpCharacterManagerScript::PayForTheLevel() {
     shell::AddCoins(kLevelPay);
     shell::WriteInt(shell::keys::newGame, shell::kUnlocked);
   }
-  CoinsValue = shell::AddCoins(kLevelPay);
-  SetCoinsText(CoinsValue);
+  coins.CoinsValue = shell::AddCoins(kLevelPay);
+  ShowCoins();
 }
 
 // The counter rises by 1 modulo the overlays of the selection screen last started: by 1, or
@@ -105,5 +109,27 @@ void DressUpCharacterManagerScript::Check() { ShowButtonsIfAnyChosen(); }
 void DressUpCharacterManagerScript::showInt() {
   services::WithAds([](services::AdsManager& ads) { ads.ShowInterstitialAd(); });
 }
+
+using shell::Category;
+void DressUpCharacterManagerScript::CoinEyeMethod(int index) { coins.Buy(*this, Category::Eyes, index); }
+void DressUpCharacterManagerScript::CoinEyeMethod() { coins.Complete(*this, Category::Eyes); }
+void DressUpCharacterManagerScript::CoinEyeBrowMethod(int index) { coins.Buy(*this, Category::EyeBrows, index); }
+void DressUpCharacterManagerScript::CoinEyeBrowMethod() { coins.Complete(*this, Category::EyeBrows); }
+void DressUpCharacterManagerScript::CoinlipsMethod(int index) { coins.Buy(*this, Category::Lips, index); }
+void DressUpCharacterManagerScript::CoinLipsMethod() { coins.Complete(*this, Category::Lips); }
+void DressUpCharacterManagerScript::CoinHairsMethod(int index) { coins.Buy(*this, Category::Hairs, index); }
+void DressUpCharacterManagerScript::CoinHairsMethod() { coins.Complete(*this, Category::Hairs); }
+void DressUpCharacterManagerScript::CoinShirtMethod(int index) { coins.Buy(*this, Category::Shirts, index); }
+void DressUpCharacterManagerScript::CoinShirtMethod() { coins.Complete(*this, Category::Shirts); }
+void DressUpCharacterManagerScript::CoinPentsMethod(int index) { coins.Buy(*this, Category::Pants, index); }
+void DressUpCharacterManagerScript::CoinPentsMethod() { coins.Complete(*this, Category::Pants); }
+void DressUpCharacterManagerScript::CoinSockMethod(int index) { coins.Buy(*this, Category::Socks, index); }
+void DressUpCharacterManagerScript::CoinSockMethod() { coins.Complete(*this, Category::Socks); }
+void DressUpCharacterManagerScript::CoinShoesMethod(int index) { coins.Buy(*this, Category::Shoes, index); }
+void DressUpCharacterManagerScript::CoinShoesMethod() { coins.Complete(*this, Category::Shoes); }
+void DressUpCharacterManagerScript::CoinCapsMethod(int index) { coins.Buy(*this, Category::Caps, index); }
+void DressUpCharacterManagerScript::CoinCapsMethod() { coins.Complete(*this, Category::Caps); }
+void DressUpCharacterManagerScript::CoinBagMethod(int index) { coins.Buy(*this, Category::Bags, index); }
+void DressUpCharacterManagerScript::CoinBagMethod() { coins.Complete(*this, Category::Bags); }
 
 }  // namespace levels

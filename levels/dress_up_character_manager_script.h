@@ -15,7 +15,7 @@
 
 namespace levels {
 
-class DressUpCharacterManagerScript : public LevelScript<DressUpCharacterManagerScript>, public wardrobe::CoinRoute {
+class DressUpCharacterManagerScript : public LevelScript<DressUpCharacterManagerScript> {
  public:
   static constexpr int kLevelPay = 500;  // every finished level, and once more the first time
 
@@ -28,6 +28,31 @@ class DressUpCharacterManagerScript : public LevelScript<DressUpCharacterManager
   std::vector<engine::Color> ApplyColor;
   engine::Ref<engine::ParticleSystem> CutHairparticle;
   int _randomValue1 = 0, _randomValue2 = 0;
+  // The coin route: the counter, the not-enough notice, the coin lock icons, the balance's
+  // display copy and the remembered coin items.
+  wardrobe::CoinRoute coins;
+
+  void getBtn2(engine::GameObject& obj) { coins.getBtn2(obj); }
+  void CoinEyeMethod(int index);
+  void CoinEyeMethod();
+  void CoinEyeBrowMethod(int index);
+  void CoinEyeBrowMethod();
+  void CoinlipsMethod(int index);
+  void CoinLipsMethod();
+  void CoinHairsMethod(int index);
+  void CoinHairsMethod();
+  void CoinShirtMethod(int index);
+  void CoinShirtMethod();
+  void CoinPentsMethod(int index);
+  void CoinPentsMethod();
+  void CoinSockMethod(int index);
+  void CoinSockMethod();
+  void CoinShoesMethod(int index);
+  void CoinShoesMethod();
+  void CoinCapsMethod(int index);
+  void CoinCapsMethod();
+  void CoinBagMethod(int index);
+  void CoinBagMethod();
 
   void Start() override;
   void CompleteGamePlay() override;
@@ -40,10 +65,8 @@ class DressUpCharacterManagerScript : public LevelScript<DressUpCharacterManager
   // not cover it.
   int Level() const { return level_; }
 
- protected:
-  wardrobe::WardrobeLevel& CoinLevel() override { return *this; }
-
  private:
+  void ShowCoins();
   bool CoversLevel(int level) const;
   void DressForLevel();
   void PayForTheLevel();

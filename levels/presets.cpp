@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "shell/item_locks.h"
+
 namespace levels {
 
 namespace {
@@ -70,6 +72,7 @@ LevelPreset MakeLevel3() {
   LevelPreset p{LaterLevel(3), LaterWardrobe(3), LaterZones(3, 1.6f, false)};
   p.level.forthSelects = 0;
   p.level.scoreEndsAbove = 389;  // the count stops on reaching 390
+  p.wardrobe.guardTattoosEvery = shell::kGuardedTattooEvery;
   p.wardrobe.stepEndLogs = {"", "", "", "@"};
   return p;
 }

@@ -13,6 +13,7 @@
 #include "shell/scene_flow.h"
 #include "shell/sound_mnager.h"
 #include "platform/engine/instance.h"
+#include "shell/ad_placements.h"
 #include "shell/store.h"
 
 namespace menus {
@@ -74,10 +75,7 @@ bool& MianScreen::id() { return Statics().countryBarShown; }
 void MianScreen::Start() {
   engine::Instance<MianScreen>::Set(*this);
   if (shell::ReadInt(shell::keys::Game) == 0) shell::WriteInt(shell::keys::Game, 1);
-  if (shell::ReadInt(shell::keys::showAds) == 5) {
-    services::WithAds([](services::AdsManager& ads) { ads.ShowInterstitialAd(); });
-    shell::WriteInt(shell::keys::showAds, 1);
-  }
+  shell::PayOwedInterstitial();
   ShowCharacters();
   if (id()) {
     SetActive(countryName, false);

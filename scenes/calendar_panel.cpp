@@ -10,6 +10,7 @@
 #include "menus/reward_timer.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/canvas.h"
+#include "scenes/main_menu_layout.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -109,7 +110,7 @@ void AddPanel(GameObject& host, RewardTimer& timer, const engine::Ref<RewardTime
 
 void AddCalendarPanel(GameObject& canvas) {
   // The opener goes first, so the open calendar covers it.
-  AddButton(canvas, "ShowCalendar", "ui.btn.calendar", {{1, 0}, {160, 170}, {-120, 170}}, [] {
+  AddButton(canvas, "ShowCalendar", "ui.btn.calendar", {{1, 0}, {160, kSideButtonHeight}, {-120, kSideRow1}}, [] {
     if (RewardTimer* t = RewardTimer::Instance()) t->ShowCalendar();
   });
   // The calendar's own canvas, switched on when the calendar starts, lifts it over every

@@ -95,6 +95,8 @@ void BuildCharacter(LevelBuild& b);
 void BuildTools(LevelBuild& b);
 void BuildHud(LevelBuild& b);
 void BuildWardrobe(LevelBuild& b);
+// After the wardrobe's buttons are bound: the locked items' icons and their unlock wiring.
+void BuildItemLocks(LevelBuild& b);
 // The studio's own pieces: its per-level lists, the coin counter and coin locks, the
 // not-enough notice and the daily gift buttons.
 void FinishStudio(LevelBuild& b);

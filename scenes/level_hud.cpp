@@ -29,7 +29,7 @@ const engine::Color kWhite = engine::Color::Hex(0xFFFFFF);
 // The bar across the top; the step circles sit on it at a quarter, half, three quarters
 // and its end, where the fill stands after each step.
 constexpr Vec2 kBarSize{600, 44};
-constexpr Vec2 kBarAt{-60, -100};  // from the top centre
+constexpr Vec2 kBarAt{-60, -210};  // from the top centre, below the top banner's strip
 constexpr float kCircleSize = 112;
 constexpr float kMarkSize = 20, kMarkPitch = 21, kMarkDrop = 74;
 
@@ -178,7 +178,7 @@ void BuildHud(LevelBuild& b) {
   canvas.GetComponent<engine::Canvas>()->sortingLayer = kInterfaceLayer;
   b.hud = &canvas;
   AddProgress(b, canvas);
-  Button(canvas, "HomeMethod", "ui.btn.home", {0, 1}, {120, -130}, Call(l, &MakeoverLevel::HomeMethod));
+  Button(canvas, "HomeMethod", "ui.btn.home", {0, 1}, {120, -240}, Call(l, &MakeoverLevel::HomeMethod));
   AddToolButtons(b, canvas);
   AddStepButtons(b, canvas);
   l.RightBtn5 = &Button(canvas, "RightBtn5", "ui.btn.arrow.right", {1, 0.5f}, {545, -400});

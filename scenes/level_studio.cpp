@@ -12,9 +12,9 @@
 #include "scenes/level_builder.h"
 #include "scenes/ui_builder.h"
 #include "shell/check_reward.h"
+#include "shell/item_locks.h"
 #include "shell/keys.h"
 #include "wardrobe/categories.h"
-#include "wardrobe/coin_table.h"
 
 namespace scenes::level {
 
@@ -49,16 +49,18 @@ void AddCharacterParts(LevelBuild& b, DressUpCharacterManagerScript& s) {
 }
 
 void AddCoins(LevelBuild& b, DressUpCharacterManagerScript& s) {
-  s._CoinsText = &AddCoinCounter(*b.hud, {{1, 1}, {300, 96}, {-190, -440}});
-  s.NotEnough = &AddNotEnoughNotice(*b.hud, {0, 200});
+  s.coins._CoinsText = &AddCoinCounter(*b.hud, {{1, 1}, {300, 96}, {-190, -440}});
+  s.coins.NotEnough = &AddNotEnoughNotice(*b.hud, {0, 200});
 }
 
 // A coin lock on each coin item's button; the button hands its icon over and buys the item.
 void AddCoinLocks(DressUpCharacterManagerScript& s) {
-  for (const wardrobe::CoinRow& row : wardrobe::CoinRows()) {
-    const std::vector<engine::ObjectRef>& buttons = s.*wardrobe::Spec(row.category).buttons;
-    const shell::CategoryRow& category = shell::Row(row.category);
-    for (int item : row.items) {
+  for (const shell::CategoryRow& category : shell::kCategories) {
+    const shell::CoinRow* row = shell::CoinItems(category.category);
+    if (!row) continue;
+    const std::vector<engine::ObjectRef>& buttons = s.*wardrobe::Spec(category.category).buttons;
+    for (int k = 0; k < row->count; ++k) {
+      const int item = row->items[static_cast<size_t>(k)];
       if (item < 0 || static_cast<size_t>(item) >= buttons.size()) continue;
       GameObject* button = buttons[static_cast<size_t>(item)].Get();
       if (!button) continue;
@@ -70,18 +72,19 @@ void AddCoinLocks(DressUpCharacterManagerScript& s) {
       watcher.idName = std::string(category.coinPrefix);
       watcher.methodID = item;
       watcher.obj = &icon;
-      (s.*row.icons).push_back(&icon);
+      s.coins.locked[static_cast<size_t>(category.category)].push_back(&icon);
       auto* bt = button->GetComponent<engine::Button>();
       if (!bt) continue;
       bt->RemoveAllListeners();
       const engine::Ref<DressUpCharacterManagerScript> ref(&s);
       const engine::ObjectRef iconRef(&icon);
-      const Category c = row.category;
+      const Category c = category.category;
       bt->AddListener([ref, iconRef, c, item] {
-        if (DressUpCharacterManagerScript* studio = ref.Get()) {
-          studio->getBtn2(iconRef);
-          studio->Buy(c, item);
-        }
+        DressUpCharacterManagerScript* studio = ref.Get();
+        engine::GameObject* lock = iconRef.Get();
+        if (!studio || !lock) return;
+        studio->getBtn2(*lock);
+        studio->coins.Buy(*studio, c, item);
       });
     }
   }

@@ -19,6 +19,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/spin_wheel.h"
 #include "scenes/calendar_panel.h"
+#include "scenes/main_menu_layout.h"
 #include "scenes/photo_parts.h"
 #include "scenes/portrait.h"
 #include "scenes/registry.h"
@@ -26,6 +27,7 @@
 #include "scenes/ui_builder.h"
 #include "services/ads_choice.h"
 #include "services/consent_form.h"
+#include "shell/ad_placements.h"
 
 namespace scenes {
 
@@ -110,39 +112,47 @@ void BuildCarousel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mia
             Bind(ref, &MianScreen::RightMethod));
 }
 
+// The buttons stay clear of the banner strips (150 pixels at each edge): at the top they
+// stand beside the logo, below the country strip.
+constexpr float kSideButtonsY = -460;
+
 void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
   // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
-  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, -100}}, Bind(ref, &MianScreen::EXitON));
+  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, kSideButtonsY}}, Bind(ref, &MianScreen::EXitON));
   engine::Text& coins = AddCoinCounter(canvas, {{0, 1}, {320, 96}, {390, -96}});
   screen._CoinsText = engine::Ref<engine::Text>(coins);
-  AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 330}}, Bind(ref, &MianScreen::PlayButton));
-  AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 110}},
+  AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 450}}, Bind(ref, &MianScreen::PlayButton));
+  AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 235}},
                     Bind(ref, &MianScreen::TestingPlayBtn));
-  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, 170}, {120, 370}}, Bind(ref, &MianScreen::WheelPanel_On));
-  AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, 170}, {120, 170}}, [ref] {
+  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow2}}, Bind(ref, &MianScreen::WheelPanel_On));
+  AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow1}}, [ref] {
     if (MianScreen* s = ref.Get()) s->openLink(kGameLink);
   });
-  AddButton(canvas, "showCountryBar", "ui.btn.heart", {{1, 0}, {160, 170}, {-120, 370}},
+  AddButton(canvas, "showCountryBar", "ui.btn.heart", {{1, 0}, {160, kSideButtonHeight}, {-120, kSideRow2}},
             Bind(ref, &MianScreen::showCountryBar));
 }
 
 // The settings helper brings the panel and its opener; the screen holds the panel.
 void BuildSettings(GameObject& canvas, MianScreen& screen) {
   AddSettingsPanel(canvas);
+  if (GameObject* opener = canvas.FindChild("SettingMethod"))
+    opener->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-120, kSideButtonsY});
   if (GameObject* panel = canvas.FindChild("SettingPannel")) screen.SettingObj = engine::ObjectRef(panel);
 }
 
 void BuildExitPanel(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   GameObject& panel = Stretched(canvas, "ExitPanel");
   AddDim(panel);
-  engine::Image& card = AddImage(panel, "Card", "ui.panel.exit", {{0.5f, 0.5f}, {880, 640}, {0, 40}});
+  // Above the medium rectangle that takes the bottom of the screen while the panel is open.
+  engine::Image& card = AddImage(panel, "Card", "ui.panel.exit", {{0.5f, 0.5f}, {880, 640}, {0, 160}});
   card.sliced = true;
   AddText(card.gameObject(), "Title", "Leaving already?", 64, {{0.5f, 1}, {760, 120}, {0, -80}}).color = kWhite;
   AddText(card.gameObject(), "Question", "Do you want to close the game?", 46, {{0.5f, 0.5f}, {760, 120}, {0, 30}});
   AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, Bind(ref, &MianScreen::GameExit2));
   AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, Bind(ref, &MianScreen::EXitOFF));
   screen.ExitPanel = engine::ObjectRef(panel);
+  panel.AddComponent<shell::ExitBigBanner>();
   panel.SetActive(false);
 }
 
@@ -173,12 +183,12 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
   spin.interactable = false;
   spin.gameObject().AddComponent<menus::InteractableLook>();
   screen.SpinBtn = engine::Ref<engine::Button>(spin);
-  AddText(popUp, "Hint", "Watch an ad, then spin to win coins!", 44, {{0.5f, 0.5f}, {900, 80}, {0, -610}}).color = kWhite;
-  engine::Button& watch = AddLabelledButton(popUp, "WatchAdBtn", "ui.btn.pill.teal", "WATCH AD", {{0.5f, 0.5f}, {520, 160}, {0, -750}},
+  AddText(popUp, "Hint", "Watch an ad, then spin to win coins!", 44, {{0.5f, 0.5f}, {900, 80}, {0, -600}}).color = kWhite;
+  engine::Button& watch = AddLabelledButton(popUp, "WatchAdBtn", "ui.btn.pill.teal", "WATCH AD", {{0.5f, 0.5f}, {520, 150}, {0, -720}},
                                             Bind(ref, &MianScreen::Show_Add));
   watch.gameObject().AddComponent<menus::InteractableLook>();
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);
-  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -100}}, Bind(ref, &MianScreen::WheelPanel_OF));
+  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -250}}, Bind(ref, &MianScreen::WheelPanel_OF));
 
   screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(AddCoinBurst(popUp, "_Coinsparticle", centre));
   screen.WheelPopUp = engine::ObjectRef(popUp);
@@ -297,14 +307,17 @@ void BuildMainMenu(engine::Engine& e) {
   BuildCarousel(canvas, screen, ref);
   BuildHud(canvas, screen, ref);
   BuildSettings(canvas, screen);
+  // The photo buttons go before the pop-ups, so an open pop-up covers them.
+  AddAlbumButtons(canvas);
   AddCalendarPanel(canvas);
   BuildCountryBar(canvas, screen);
   BuildWheelPopUp(canvas, screen, ref);
   BuildExitPanel(canvas, screen, ref);
-  AddAlbumButtons(canvas);
   // A fresh install is asked for consent here, once the splash's bar has run; with ads off
   // there is nothing to consent to.
   if (!e.Statics<services::AdsChoice>().withoutAds) e.CreateObject("Consent_Form").AddComponent<services::Consent_Form>();
+  // An interstitial owed by a home button is paid here once, whichever reader starts first.
+  e.CreateObject("AdsCallings").AddComponent<shell::AdsCallings>();
 }
 
 }  // namespace scenes

@@ -50,6 +50,7 @@ void BuildMakeoverLevel(engine::Engine& e, const LevelRow& row) {
   // Check stays unbound: shown on the blush panel, the forward button would let a returning
   // player skip the brush and leave its pointers on the cheeks for the rest of the level.
   wardrobe::BindButtons(controller);
+  BuildItemLocks(b);
   if (row.finish) row.finish(b);
 }
 

@@ -5,6 +5,7 @@
 #include "photo/permissions.h"
 #include "photo/take_screenshot.h"
 #include "platform/ui/canvas.h"
+#include "scenes/main_menu_layout.h"
 #include "scenes/photo_parts.h"
 #include "scenes/ui_builder.h"
 
@@ -17,9 +18,15 @@ using engine::Vec2;
 constexpr int kPopUpOrder = 50;
 const engine::Color kWhite = engine::Color::Hex(0xFFFFFF);
 const engine::Color kCellBack = engine::Color::Hex(0xF3E6FF);
+// The pop-up keeps clear of the top and bottom banners (150 px each): its title and close
+// button below the one, its buttons above the other.
+constexpr float kBannerRoom = 150;
+constexpr float kTopRow = -(kBannerRoom + 80);
+constexpr float kBottomRow = kBannerRoom + 100;
+constexpr Vec2 kBackSize{1020, 1920 - 2 * (kBannerRoom + 10)};
 // The grid's cells: three by three, 9:16 like the photos.
-constexpr Vec2 kCellSize{280, 498};
-constexpr Vec2 kCellPitch{310, 530};
+constexpr Vec2 kCellSize{230, 409};
+constexpr Vec2 kCellPitch{250, 430};
 constexpr Vec2 kGridSize{3 * kCellPitch.x - (kCellPitch.x - kCellSize.x), 3 * kCellPitch.y - (kCellPitch.y - kCellSize.y)};
 
 // A layer over the screen, drawn above its siblings.
@@ -32,7 +39,7 @@ GameObject& Layer(GameObject& canvas, const std::string& name, int order) {
 GameObject& PopUp(GameObject& canvas, const std::string& name) {
   GameObject& o = Layer(canvas, name, kPopUpOrder);
   AddImage(o, name + "Dim", "ui.dim", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}});
-  AddImage(o, name + "Back", "ui.panel.plain", {{0.5f, 0.5f}, {1020, 1780}, {0, 0}}).sliced = true;
+  AddImage(o, name + "Back", "ui.panel.plain", {{0.5f, 0.5f}, kBackSize, {0, 0}}).sliced = true;
   o.SetActive(false);
   return o;
 }
@@ -61,15 +68,15 @@ photo::AlbumImages& AddGrid(GameObject& parent, const std::string& name) {
   grid.rows = 3;
   grid.pitch = kCellPitch;
   grid.Empty = &EmptyHint(holder, name);
-  GameObject& cells = Element(holder, name + "Cells", {{0.5f, 0.5f}, kGridSize, {0, 40}});
+  GameObject& cells = Element(holder, name + "Cells", {{0.5f, 0.5f}, kGridSize, {0, 30}});
   grid.Parent = &cells;
   engine::Image& cell = AddImage(holder, name + "Cell", "", {{0.5f, 0.5f}, kCellSize, {0, 0}});
   cell.color = kCellBack;
   cell.gameObject().SetActive(false);
   grid.ImgCreatePrefeb = &cell.gameObject();
-  AddButton(holder, "PreviousPage", "ui.btn.arrow.left", {{0.5f, 0}, {150, 160}, {-380, 150}},
+  AddButton(holder, "PreviousPage", "ui.btn.arrow.left", {{0.5f, 0}, {150, 160}, {-380, kBottomRow}},
             While(grid, &photo::AlbumImages::PreviousPage));
-  AddButton(holder, "NextPage", "ui.btn.arrow.right", {{0.5f, 0}, {150, 160}, {380, 150}},
+  AddButton(holder, "NextPage", "ui.btn.arrow.right", {{0.5f, 0}, {150, 160}, {380, kBottomRow}},
             While(grid, &photo::AlbumImages::NextPage));
   holder.SetActive(false);
   return grid;
@@ -78,13 +85,13 @@ photo::AlbumImages& AddGrid(GameObject& parent, const std::string& name) {
 photo::AlbumImages& AddOneByOne(GameObject& parent) {
   GameObject& holder = Element(parent, "AlbumOneByOne", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}});
   auto& one = holder.AddComponent<photo::AlbumImages>();
-  engine::Image& image = AddImage(holder, "AlbumImage", "", {{0.5f, 0.5f}, {810, 1440}, {0, 60}});
+  engine::Image& image = AddImage(holder, "AlbumImage", "", {{0.5f, 0.5f}, {720, 1280}, {0, 30}});
   image.color = kCellBack;
   one.ScreenImg = engine::Ref<engine::Image>(image);
   one.Empty = &EmptyHint(holder, "AlbumOneByOne");
-  AddButton(holder, "previous", "ui.btn.arrow.left", {{0.5f, 0}, {150, 160}, {-380, 150}},
+  AddButton(holder, "previous", "ui.btn.arrow.left", {{0.5f, 0}, {150, 160}, {-380, kBottomRow}},
             While(one, &photo::AlbumImages::previous));
-  AddButton(holder, "Next", "ui.btn.arrow.right", {{0.5f, 0}, {150, 160}, {380, 150}}, While(one, &photo::AlbumImages::Next));
+  AddButton(holder, "Next", "ui.btn.arrow.right", {{0.5f, 0}, {150, 160}, {380, kBottomRow}}, While(one, &photo::AlbumImages::Next));
   holder.SetActive(false);
   return one;
 }
@@ -95,11 +102,11 @@ void AddAlbum(GameObject& canvas) {
   panel.Panel = &popUp;
   panel.OneByOne = engine::Ref<photo::AlbumImages>(AddOneByOne(popUp));
   panel.Grid = engine::Ref<photo::AlbumImages>(AddGrid(popUp, "AlbumGrid"));
-  AddText(popUp, "AlbumTitle", "My looks", 64, {{0.5f, 1}, {600, 100}, {0, -90}});
-  engine::Button& mode = Labelled(popUp, "SwitchMode", "Grid", {0, 150}, While(panel, &photo::AlbumPanel::SwitchMode));
+  AddText(popUp, "AlbumTitle", "My looks", 64, {{0.5f, 1}, {600, 100}, {0, kTopRow}});
+  engine::Button& mode = Labelled(popUp, "SwitchMode", "Grid", {0, kBottomRow + 15}, While(panel, &photo::AlbumPanel::SwitchMode));
   panel.ModeLabel = engine::Ref<engine::Text>(*mode.gameObject().GetComponentInChildren<engine::Text>());
-  AddButton(popUp, "CloseAlbum", "ui.btn.close", {{1, 1}, {130, 140}, {-90, -90}}, While(panel, &photo::AlbumPanel::CloseAlbum));
-  AddButton(canvas, "OpenAlbum", "ui.btn.album", {{1, 0}, {160, 170}, {-120, 570}}, While(panel, &photo::AlbumPanel::OpenAlbum));
+  AddButton(popUp, "CloseAlbum", "ui.btn.close", {{1, 1}, {130, 140}, {-90, kTopRow}}, While(panel, &photo::AlbumPanel::CloseAlbum));
+  AddButton(canvas, "OpenAlbum", "ui.btn.album", {{1, 0}, {160, kSideButtonHeight}, {-120, kSideRow3}}, While(panel, &photo::AlbumPanel::OpenAlbum));
 }
 
 void AddPicker(GameObject& canvas) {
@@ -108,8 +115,8 @@ void AddPicker(GameObject& canvas) {
   picker.Panel = &popUp;
   picker.GameName = kAlbumName;
   picker.Grid = engine::Ref<photo::AlbumImages>(AddGrid(popUp, "PickerGrid"));
-  AddText(popUp, "PickerTitle", "Pick a photo", 64, {{0.5f, 1}, {600, 100}, {0, -90}});
-  AddButton(popUp, "Cancel", "ui.btn.close", {{1, 1}, {130, 140}, {-90, -90}}, While(picker, &photo::GalleryPicker::Cancel));
+  AddText(popUp, "PickerTitle", "Pick a photo", 64, {{0.5f, 1}, {600, 100}, {0, kTopRow}});
+  AddButton(popUp, "Cancel", "ui.btn.close", {{1, 1}, {130, 140}, {-90, kTopRow}}, While(picker, &photo::GalleryPicker::Cancel));
 }
 
 void AddGalleryPick(GameObject& canvas) {
@@ -127,7 +134,7 @@ void AddGalleryPick(GameObject& canvas) {
   });
   image.gameObject().SetActive(false);
   shot.ScreenImg = engine::Ref<engine::Image>(*image.gameObject().GetComponent<engine::Image>());
-  AddButton(canvas, "GetFromGaller", "ui.btn.plus", {{0, 0}, {160, 170}, {120, 570}},
+  AddButton(canvas, "GetFromGaller", "ui.btn.plus", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow3}},
             While(shot, &photo::TakeScreenshot::GetFromGaller));
 }
 }  // namespace

@@ -17,6 +17,9 @@ void BuildMakeoverLevel(engine::Engine& engine, int level);
 void BuildSelectionScene(engine::Engine& engine);
 // "NewLevels", the dress-up studio, on the makeover level builder.
 void BuildStudio(engine::Engine& engine);
+// The connectivity watchdog with its checker and offline notice; every game scene after the
+// splash has one.
+void AddConnectivityWatchdog(engine::Engine& engine);
 // Scenes outside the game's flow, reachable with --scene.
 void BuildEngineDemo(engine::Engine& engine);
 void BuildToolsDemo(engine::Engine& engine);

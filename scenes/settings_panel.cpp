@@ -9,6 +9,7 @@
 #include "platform/engine/ref.h"
 #include "platform/ui/canvas.h"
 #include "scenes/ui_builder.h"
+#include "shell/ad_placements.h"
 #include "shell/bg_sound_controller.h"
 #include "shell/sound_mnager.h"
 #include "shell/sound_setting.h"
@@ -18,6 +19,10 @@ namespace scenes {
 namespace {
 constexpr int kPanelOrderAbove = 50;  // canvas order of the panel above its canvas
 constexpr float kMusicVolume = 0.6f;
+// The board sits high: while it is open a medium rectangle takes the bottom of the screen
+// (up to 210 pixels below the centre) and the top banner may stay across the top 150. The
+// close button stands in from the corner, off the settings button it covers.
+constexpr float kLift = 220;
 
 // The sprite's size in canvas pixels, so buttons keep their drawn proportions.
 engine::Vec2 SpriteSize(const engine::Engine& e, const std::string& sprite, engine::Vec2 fallback) {
@@ -31,13 +36,13 @@ engine::GameObject& Toggle(engine::GameObject& panel, const std::string& button,
                            std::function<void()> onClick) {
   engine::Engine& e = panel.engine();
   const engine::Vec2 size = SpriteSize(e, sprite, {170, 186});
-  engine::GameObject& b = Element(panel, button, {{0.5f, 0.5f}, size, {x, 90}});
+  engine::GameObject& b = Element(panel, button, {{0.5f, 0.5f}, size, {x, 90 + kLift}});
   b.AddComponent<engine::Button>().AddListener(std::move(onClick));
   engine::GameObject& pic = e.CreateObject(picture, &b);
   pic.AddComponent<engine::RectTransform>().Stretch();
   engine::Image& img = pic.AddComponent<engine::Image>(sprite);
   img.raycastTarget = false;
-  AddText(panel, button + "Label", label, 52, {{0.5f, 0.5f}, {300, 80}, {x, -60}});
+  AddText(panel, button + "Label", label, 52, {{0.5f, 0.5f}, {300, 80}, {x, -60 + kLift}});
   return pic;
 }
 
@@ -67,21 +72,22 @@ void AddSettingsPanel(engine::GameObject& canvas) {
   panel.AddComponent<engine::Image>("ui.dim");  // takes the finger, so nothing below reacts
   setting.SettingPannel = &panel;
 
-  AddImage(panel, "Board", "ui.panel.settings", {{0.5f, 0.5f}, {900, 1100}, {0, 0}}).sliced = true;
-  AddText(panel, "Title", "Settings", 84, {{0.5f, 0.5f}, {700, 120}, {0, 468}}).color = engine::Color::Hex(0xFFFFFF);
+  AddImage(panel, "Board", "ui.panel.settings", {{0.5f, 0.5f}, {900, 1100}, {0, kLift}}).sliced = true;
+  AddText(panel, "Title", "Settings", 84, {{0.5f, 0.5f}, {700, 120}, {0, 468 + kLift}}).color = engine::Color::Hex(0xFFFFFF);
   setting.SoundButton = &Toggle(panel, "SoundBtn", "SoundButton", setting.VolumeOnImg, "Sound", -190,
                                 Call(ref, &shell::SoundSetting::SoundBtn));
   setting.MusicButton = &Toggle(panel, "MusicBtn", "MusicButton", setting.MusicOnImg, "Music", 190,
                                 Call(ref, &shell::SoundSetting::MusicBtn));
-  AddButton(panel, "Cross", "ui.btn.close", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.close", {150, 166}), {390, 490}},
+  AddButton(panel, "Cross", "ui.btn.close", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.close", {150, 166}), {260, 490 + kLift}},
             Call(ref, &shell::SoundSetting::Cross));
-  AddButton(panel, "HomeMethod", "ui.btn.home", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.home", {170, 186}), {0, -330}},
+  AddButton(panel, "HomeMethod", "ui.btn.home", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.home", {170, 186}), {0, -330 + kLift}},
             Call(ref, &shell::SoundSetting::HomeMethod));
+  panel.AddComponent<shell::ExitBigBanner>();
   panel.SetActive(false);
 
   const engine::ObjectRef panelRef(panel);
   AddButton(canvas, "SettingMethod", "ui.btn.settings",
-            {{1, 1}, SpriteSize(e, "ui.btn.settings", {170, 186}), {-120, -130}}, [panelRef] {
+            {{1, 1}, SpriteSize(e, "ui.btn.settings", {170, 186}), {-120, -240}}, [panelRef] {
               shell::PlaySound(&shell::SoundMnager::buttonClick);
               if (engine::GameObject* p = panelRef.Get()) p->SetActive(true);
             });

@@ -1,71 +1,42 @@
 #pragma once
-// Wardrobe items bought with coins (the dress-up studio): each coin category has a price, a
-// list of coin items whose lock icons sit in its icon list in the same order, and a coin
-// mark per item ("EyeMethodCoin" + index). Buying with an index charges the price when the
-// item is not yet marked (or shows the not-enough notice when the balance is short); the
-// completion marks the remembered item, hides its icon and puts it on through the
-// category method. The table is coin_table.h; the named operations are thin doors to it.
-#include <string>
+// The coin route of the item locks, for the dress-up studio: buying an item with coins
+// (its price and coin mark in shell/categories.h, its coin items in shell/item_locks.h).
+// Written once over the categories; the studio's controller holds one, fills its scene
+// fields and names its operations (CoinEyeMethod(index) is Buy(Eyes, index), CoinEyeMethod()
+// is Complete(Eyes)). A purchase compares the balance read from the store at its start with
+// the price; too few coins fade the not-enough notice in and out and charge nothing.
+#include <array>
 #include <vector>
 
 #include "platform/engine/ref.h"
 #include "platform/ui/text.h"
 #include "shell/categories.h"
+#include "wardrobe/wardrobe.h"
 
 namespace wardrobe {
 
-class WardrobeLevel;
-struct CoinRow;
-
 class CoinRoute {
  public:
-  virtual ~CoinRoute() = default;
+  // Scene fields.
+  engine::Ref<engine::Text> _CoinsText;  // shows the balance
+  engine::ObjectRef NotEnough;           // an image, fully transparent at the start
+  // The coin lock icons of each category, in the order of its coin items (eyeCoinLocked, ...).
+  std::array<std::vector<engine::ObjectRef>, shell::kCategoryCount> locked;
 
-  int CoinsValue = 0;  // display copy of "CoinsValue"
-  engine::Ref<engine::Text> _CoinsText;
-  engine::ObjectRef NotEnough;  // starts fully transparent
-  engine::ObjectRef coinIcon;   // handed over by getBtn2; nothing reads it
-  // Coin lock icons per category, in the order of the category's coin items.
-  std::vector<engine::ObjectRef> eyeCoinLocked, eyeBrowCoinLocked, lipsCoinLocked, HairsCoinLocked, ShirtCoinLocked,
-      PentsCoinLocked, SockCoinLocked, ShoesCoinLocked, CapsCoinLocked, BagCoinLocked;
-  // The item asked for last in each coin category.
-  int eyeCoinMethodID = 0, eyeBrowCoinMethodID = 0, lipsCoinMethodID = 0, HairsCoinMethodID = 0, ShirtCoinMethodID = 0,
-      PentsCoinMethodID = 0, SockCoinMethodID = 0, ShoesCoinMethodID = 0, CapsCoinMethodID = 0, BagCoinMethodID = 0;
+  int CoinsValue = 0;     // the display copy of the balance
+  engine::ObjectRef coinIcon;  // handed over by getBtn2; nothing reads it
+  // The item asked for last in each category (eyeCoinMethodID, ...).
+  std::array<int, shell::kCategoryCount> remembered{};
 
-  void getBtn2(const engine::ObjectRef& obj);
-
-  void CoinEyeMethod(int index);
-  void CoinEyeMethod();
-  void CoinEyeBrowMethod(int index);
-  void CoinEyeBrowMethod();
-  void CoinlipsMethod(int index);
-  void CoinLipsMethod();
-  void CoinHairsMethod(int index);
-  void CoinHairsMethod();
-  void CoinShirtMethod(int index);
-  void CoinShirtMethod();
-  void CoinPentsMethod(int index);
-  void CoinPentsMethod();
-  void CoinSockMethod(int index);
-  void CoinSockMethod();
-  void CoinShoesMethod(int index);
-  void CoinShoesMethod();
-  void CoinCapsMethod(int index);
-  void CoinCapsMethod();
-  void CoinBagMethod(int index);
-  void CoinBagMethod();
-
-  // Buys item index of a coin category, or opens the remembered one (the completions).
-  void Buy(shell::Category category, int index);
-  void OpenBought(shell::Category category);
-  void SetCoinsText(int Coins);
-
- protected:
-  // The controller whose category methods put the bought items on.
-  virtual WardrobeLevel& CoinLevel() = 0;
+  void getBtn2(engine::GameObject& obj);
+  // Buying item index of a category with coins; an open coin mark charges nothing.
+  void Buy(WardrobeLevel& level, shell::Category category, int index);
+  // The completion: marks the remembered item open, switches its coin icon off if it is a
+  // coin item, and puts it on.
+  void Complete(WardrobeLevel& level, shell::Category category);
 
  private:
-  void Log(const std::string& line);
+  void ShowNotEnough(bool eyes);
 };
 
 }  // namespace wardrobe

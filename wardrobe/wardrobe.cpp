@@ -75,7 +75,6 @@ void WardrobeLevel::ShoesMethod(int index) { Choose(Category::Shoes, index); }
 void WardrobeLevel::CapMethod(int index) { Choose(Category::Caps, index); }
 void WardrobeLevel::EaringMethod(int index) { Choose(Category::Earrings, index); }
 void WardrobeLevel::BagMethod(int index) { Choose(Category::Bags, index); }
-void WardrobeLevel::TattoMethod(int index) { Choose(Category::Tattoos, index); }
 void WardrobeLevel::NecklaceMethod(int index) { Choose(Category::Necklace, index); }
 void WardrobeLevel::UmbrellaMethod(int index) { Choose(Category::Umbrella, index); }
 void WardrobeLevel::WingsMethod(int index) { Choose(Category::Wings, index); }

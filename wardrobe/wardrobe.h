@@ -46,6 +46,8 @@ struct WardrobeRules {
   bool logBlush = false;         // "BBB" on the finished-blush route, "A" as the brush arrives
   // Panels whose arrival first asks for an interstitial: bit n stands for panel n.
   uint32_t forwardInterstitials = 0, backInterstitials = 0;
+  // Above 0: TattoMethod locks every tattoo whose index is a multiple of it (level 3).
+  int guardTattoosEvery = 0;
 };
 
 class WardrobeLevel : public makeover::MakeoverLevel {
@@ -112,6 +114,50 @@ class WardrobeLevel : public makeover::MakeoverLevel {
   // Pays the interstitial owed since an eyes, pants, earrings or necklace choice.
   void showTaskAD();
 
+  // --- item locks. A locked item's button hands its lock icon to getBtn, then asks for the
+  // item by a rewarded ad; the reward callback (no index) switches the last icon handed over
+  // off, marks the item asked for last in its category open for good and puts it on. An item
+  // already open is put on at once, with no ad.
+  engine::ObjectRef rewardIcon;  // the icon of the last getBtn; not cleared after use
+  void getBtn(engine::GameObject& obj);
+  void UnlockByAd(shell::Category category, int index);
+  void OpenAfterReward(shell::Category category);
+  // True when this level's TattoMethod locks the tattoo itself.
+  bool GuardsTattoo(int index) const;
+
+  void rewardEyeMethod(int index) { UnlockByAd(shell::Category::Eyes, index); }
+  void rewardEyeMethod() { OpenAfterReward(shell::Category::Eyes); }
+  void rewardEyeBrowMethod(int index) { UnlockByAd(shell::Category::EyeBrows, index); }
+  void rewardEyeBrowMethod() { OpenAfterReward(shell::Category::EyeBrows); }
+  void rewardLipsMethod(int index) { UnlockByAd(shell::Category::Lips, index); }
+  void rewardLipsMethod() { OpenAfterReward(shell::Category::Lips); }
+  void rewardHairsMethod(int index) { UnlockByAd(shell::Category::Hairs, index); }
+  void rewardhairsMethod() { OpenAfterReward(shell::Category::Hairs); }
+  void rewardShirtMethod(int index) { UnlockByAd(shell::Category::Shirts, index); }
+  void rewardShirtMethod() { OpenAfterReward(shell::Category::Shirts); }
+  void rewardPentsMethod(int index) { UnlockByAd(shell::Category::Pants, index); }
+  void rewardPentMethod() { OpenAfterReward(shell::Category::Pants); }
+  void rewardSocksMethod(int index) { UnlockByAd(shell::Category::Socks, index); }
+  void rewardSocksMethod() { OpenAfterReward(shell::Category::Socks); }
+  void rewardShoesMethod(int index) { UnlockByAd(shell::Category::Shoes, index); }
+  void rewardShoeMethod() { OpenAfterReward(shell::Category::Shoes); }
+  void rewardCapMethod(int index) { UnlockByAd(shell::Category::Caps, index); }
+  void rewardCapMethod() { OpenAfterReward(shell::Category::Caps); }
+  void rewardEaringMethod(int index) { UnlockByAd(shell::Category::Earrings, index); }
+  void rewardEaringMethod() { OpenAfterReward(shell::Category::Earrings); }
+  void rewardBagMethod(int index) { UnlockByAd(shell::Category::Bags, index); }
+  void rewardBagMethod() { OpenAfterReward(shell::Category::Bags); }
+  void rewardTattoMethod(int index) { UnlockByAd(shell::Category::Tattoos, index); }
+  void rewardTattoMethod() { OpenAfterReward(shell::Category::Tattoos); }
+  void rewardNecklaceMethod(int index) { UnlockByAd(shell::Category::Necklace, index); }
+  void rewardNecklaceMethod() { OpenAfterReward(shell::Category::Necklace); }
+  void rewardUmbrellaMethod(int index) { UnlockByAd(shell::Category::Umbrella, index); }
+  void rewardUmbrellaMethod() { OpenAfterReward(shell::Category::Umbrella); }
+  void rewardWingsMethod(int index) { UnlockByAd(shell::Category::Wings, index); }
+  void rewardWingsMethod() { OpenAfterReward(shell::Category::Wings); }
+  void rewardBgsMethod(int index) { UnlockByAd(shell::Category::Backgrounds, index); }
+  void rewardBGSMethod() { OpenAfterReward(shell::Category::Backgrounds); }
+
   const WardrobeRules& Wardrobe() const { return wardrobe_; }
   // The rewarded-ad unlock mark of an item in this controller: "EyeMethod" + suffix + item.
   std::string RewardMarkKey(shell::Category category, int item) const {
@@ -138,6 +184,7 @@ class WardrobeLevel : public makeover::MakeoverLevel {
   bool ShowsAnItem(int panel);
   void LogStepEnd(int step);
   void Trace(const std::string& line);
+  void AskForReward(shell::Category category);
   makeover::Then After(std::function<void(WardrobeLevel&)> fn);
 
   WardrobeRules wardrobe_;

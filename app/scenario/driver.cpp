@@ -230,7 +230,13 @@ int Driver::Exec(const Command& c) {
     case Op::SetPrefText: e.prefs().SetString(c.name, c.text); return 0;
     case Op::UnsetPref: e.prefs().DeleteKey(c.name); return 0;
     case Op::Mark: mark_ = realTime_; return 0;
-    case Op::Network: e.SetOnline(c.name == "online"); return 0;
+    case Op::Network: {
+      // Forced from now on, across a restart too, as a phone keeps its connection.
+      const bool online = c.name == "online";
+      if (options_.network) options_.network->Force(online);
+      e.SetOnline(online);
+      return 0;
+    }
     case Op::Clock:
       if (e.clock().MoveHours(c.a)) return 0;
       return CannotRun(c, fmt::format("the device's clock stays within {}-{}", engine::kClockFirstYear,

@@ -153,6 +153,9 @@ void LockBadge(cairo_t* cr, uint32_t color, Icon icon, double side) {
 
 void AdLock(cairo_t* cr) { LockBadge(cr, kViolet, Icon::kVideo, kLock); }
 
+constexpr double kOfflineBadge = 180;
+void OfflineBadge(cairo_t* cr) { LockBadge(cr, kCoral, Icon::kOffline, kOfflineBadge); }
+
 void CoinLock(cairo_t* cr) {
   LockBadge(cr, kCoral, Icon::kLock, kLock - 12);
   PaintCoin(cr, kLock - 22, kLock - 22, 18);
@@ -237,6 +240,7 @@ void RegisterHud(engine::SpriteCatalogue& c) {
   c.Add(MakeSprite("ui.coin.counter", f, kCounter, CoinCounter, {0.5f, 0.5f}, {48, 48, 49, 45}));
   c.Add(MakeSprite("ui.lock.ad", f, Square(kLock), AdLock));
   c.Add(MakeSprite("ui.lock.coin", f, Square(kLock), CoinLock));
+  c.Add(MakeSprite("ui.offline", f, Square(kOfflineBadge), OfflineBadge));
   c.Add(MakeSprite("ui.item.frame", f, Square(kItem), [](cairo_t* cr) { ItemFrame(cr, false); },
                    {0.5f, 0.5f}, {56, 56, 56, 56}));
   c.Add(MakeSprite("ui.item.frame.selected", f, Square(kItem),

@@ -315,6 +315,25 @@ void Retry(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// A wireless sign struck through.
+void Offline(cairo_t* cr) {
+  Grouped(cr, [&] {
+    for (double r : {0.2, 0.38, 0.56}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, 0.34, r, M_PI * 1.22, M_PI * 1.78);
+      StrokeUnit(cr, 0.12);
+    }
+    CirclePath(cr, 0, 0.34, 0.08);
+    cairo_fill(cr);
+    cairo_move_to(cr, -0.4, -0.36);
+    cairo_line_to(cr, 0.4, 0.4);
+    Knock(cr, true, 0.26);
+    cairo_move_to(cr, -0.4, -0.36);
+    cairo_line_to(cr, 0.4, 0.4);
+    StrokeUnit(cr, 0.11);
+  });
+}
+
 void Draw(cairo_t* cr, Icon icon) {
   switch (icon) {
     case Icon::kPlay: return Play(cr);
@@ -343,6 +362,7 @@ void Draw(cairo_t* cr, Icon icon) {
     case Icon::kStar: return Star(cr);
     case Icon::kHeart: return Heart(cr);
     case Icon::kRetry: return Retry(cr);
+    case Icon::kOffline: return Offline(cr);
   }
 }
 

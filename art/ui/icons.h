@@ -32,6 +32,7 @@ enum class Icon {
   kStar,
   kHeart,
   kRetry,
+  kOffline,
 };
 
 // Paints the icon in rgb inside a square of side `size` centred on (cx, cy).

@@ -55,10 +55,9 @@ void AudioSource::OnLiveChanged(bool live) {
     return;
   }
   PushVolume();
-  if (playOnAwake && !started_) {
-    started_ = true;
-    Play();
-  }
+  // Each time it is switched on again, as when it first woke: music paused by switching its
+  // source off sounds again (from the start) when the source is back.
+  if (playOnAwake) Play();
 }
 
 }  // namespace engine

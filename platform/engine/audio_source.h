@@ -14,7 +14,7 @@ class AudioSource : public Component {
 
   std::string clip;  // what Play() plays
   bool loop = false;
-  bool playOnAwake = false;
+  bool playOnAwake = false;  // plays whenever the source comes on
 
   float Volume() const { return volume_; }
   void SetVolume(float v);
@@ -38,7 +38,6 @@ class AudioSource : public Component {
   SourceId id_;
   float volume_ = 1;
   bool mute_ = false;
-  bool started_ = false;
   std::string playingLoop_;
 };
 

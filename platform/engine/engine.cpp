@@ -321,6 +321,7 @@ void Engine::FixedSteps() {
 }
 
 void Engine::Frame(float realDelta) {
+  for (const auto& pump : platformPumps_) pump();               // 1 (platform events)
   if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;  // a bad clock reading is no time
   time_.unscaledDeltaTime = realDelta;
   time_.deltaTime = realDelta * time_.timeScale;

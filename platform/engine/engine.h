@@ -134,6 +134,9 @@ class Engine {
   bool Online() const { return online_; }
   void SetOnline(bool online);
   void OnConnectivity(ObjectId owner, std::function<void(bool)> fn);
+  // Platform event sources (the network monitor, ...), pumped first in every frame, before
+  // the frame's time is taken, so that what they change (the time scale) holds for it.
+  void OnPlatformEvents(std::function<void()> pump) { platformPumps_.push_back(std::move(pump)); }
 
   // Whether the game is in front of the player: false while its window is hidden or
   // minimised, as a phone app in the background. Sound pauses with it. This is the one
@@ -252,6 +255,7 @@ class Engine {
   SourceId nextSourceId_ = 1;
   bool online_ = true;
   std::vector<Listener> connectivity_;
+  std::vector<std::function<void()>> platformPumps_;
   bool foreground_ = true;
   std::vector<Listener> foreground_listeners_;
   std::function<void(const DrawList&)> renderHook_;

@@ -33,19 +33,24 @@ using levels::Level1Script;
 
 inline constexpr float kStep = engine::Time::kFixedStep;
 
+// Every sprite and every scene of the game on a test engine, its log kept off the terminal.
+inline void RegisterGame(engine::Engine& e) {
+  art::RegisterAll(e.sprites());
+  art::RegisterInterface(e.sprites());
+  art::RegisterCharacters(e.sprites());
+  art::RegisterWardrobe(e.sprites());
+  art::RegisterBackgrounds(e.sprites());
+  scenes::RegisterAll(e);
+  e.log().SetStderr(false);
+}
+
 class Level1Fixture : public ::testing::Test {
  protected:
   engine::Engine e;
   engine::Ref<testing_support::RecordingAds> ads;
 
   void SetUp() override {
-    art::RegisterAll(e.sprites());
-    art::RegisterInterface(e.sprites());
-    art::RegisterCharacters(e.sprites());
-    art::RegisterWardrobe(e.sprites());
-    art::RegisterBackgrounds(e.sprites());
-    scenes::RegisterAll(e);
-    e.log().SetStderr(false);
+    RegisterGame(e);
     GameObject& o = e.CreateObject("ads");
     ads = &o.AddComponent<testing_support::RecordingAds>();
     e.DontDestroyOnLoad(o);

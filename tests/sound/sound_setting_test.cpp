@@ -161,7 +161,9 @@ TEST_F(SoundFixture, CrossClosesThePanelAndAsksForAnInterstitialOnlyWhenAdsExist
     EXPECT_FALSE(e.FindAny("SettingPannel")->ActiveSelf());
     EXPECT_THAT(Played(OneShots()), ElementsAre("shot buttonClick @1"));
     if (withAds) {
-      EXPECT_THAT(ads.Get()->calls, ElementsAre("ShowInterstitialAd"));
+      // The open panel held a medium rectangle in place of the bottom banner.
+      EXPECT_THAT(ads.Get()->calls, ElementsAre("HideBannerAdBottom", "ShowMediumBanner(bottom)", "ShowBannerBottom",
+                                                "HideMediumBannerEvent", "ShowInterstitialAd"));
     }
   }
 }

@@ -6,7 +6,6 @@
 #include "levels/get_daily_reward_script.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "wardrobe/coin_table.h"
 #include "tests/studio/studio_fixture.h"
 
 namespace studio_test {
@@ -43,11 +42,11 @@ TEST_P(BuyTest, ChargesMarksHidesTheIconAndPutsTheItemOn) {
   e.prefs().SetInt("CoinsValue", c.coins);
   if (c.marked) e.prefs().SetInt(c.mark, 5);
   const size_t before = e.log().Count();
-  S().Buy(c.category, c.item);
+  S().coins.Buy(S(), c.category, c.item);
   EXPECT_EQ(Coins(), c.left);
   EXPECT_EQ(e.prefs().GetInt(c.mark), 5);
   EXPECT_TRUE(Obj(c.itemName).ActiveSelf());
-  const auto& icons = S().*wardrobe::FindCoinRow(c.category)->icons;
+  const auto& icons = S().coins.locked[static_cast<size_t>(c.category)];
   for (size_t i = 0; i < icons.size(); ++i)
     EXPECT_EQ(icons[i].Get()->ActiveSelf(), static_cast<int>(i) != c.iconOff) << "icon " << i;
   const auto lines = e.log().Lines();
@@ -66,13 +65,13 @@ class CoinItemsTest : public StudioFixture {
 
 TEST_F(CoinItemsTest, CoinItemButtonsCarryAWatchedLockThatBuys) {
   EXPECT_TRUE(Obj("AllEyesBtn[4]CoinLock").ActiveSelf());
-  EXPECT_EQ(S().eyeCoinLocked.size(), 5u);
-  EXPECT_EQ(S().BagCoinLocked.size(), 5u);
-  EXPECT_EQ(S().SockCoinLocked.size(), 3u);
+  EXPECT_EQ(S().coins.locked[static_cast<size_t>(Category::Eyes)].size(), 5u);
+  EXPECT_EQ(S().coins.locked[static_cast<size_t>(Category::Bags)].size(), 5u);
+  EXPECT_EQ(S().coins.locked[static_cast<size_t>(Category::Socks)].size(), 3u);
   e.prefs().SetInt("CoinsValue", 200);
   Obj("AllShirtsBtn[8]").GetComponent<engine::Button>()->Click();
   EXPECT_EQ(Coins(), 0);
-  EXPECT_EQ(S().coinIcon.Get(), &Obj("AllShirtsBtn[8]CoinLock"));
+  EXPECT_EQ(S().coins.coinIcon.Get(), &Obj("AllShirtsBtn[8]CoinLock"));
   EXPECT_FALSE(Obj("AllShirtsBtn[8]CoinLock").ActiveSelf());
   // On the next visit the watcher hides the icon of the bought item only.
   ASSERT_TRUE(e.LoadSceneNow("NewLevels"));

@@ -90,7 +90,7 @@ TEST_F(StudioTest, PaysForEveryFinishedLevelAndOnceMoreTheFirstTime) {
     e.prefs().SetInt("CoinsValue", p.before);
     S().CompleteGamePlay();
     EXPECT_EQ(Coins(), p.after);
-    EXPECT_EQ(S().CoinsValue, p.after);
+    EXPECT_EQ(S().coins.CoinsValue, p.after);
     EXPECT_EQ(Obj("_CoinsText").GetComponent<engine::Text>()->text, std::to_string(p.after));
     EXPECT_EQ(e.prefs().GetInt("newGame"), 5);
   }
