@@ -45,7 +45,7 @@ constexpr Vec2 kCard{440, 860};
 constexpr Vec2 kPortrait{360, 640};
 constexpr float kPageStep = 0.25f;
 // The top row of controls sits below the top banner this screen shows.
-constexpr float kTopRow = -240;
+constexpr float kTopRow = -270;
 
 // The clothes on the cards: the colours the art kit's studio sheet dresses each level in.
 engine::Color Tint(int index) { return engine::Color::Hex(art::rig::kApplyColors[static_cast<size_t>(index) % art::rig::kApplyColors.size()]); }
@@ -181,7 +181,7 @@ void AddList(GameObject& canvas, DressUpSelectionScript& screen) {
 }
 
 void AddTop(GameObject& canvas, DressUpSelectionScript& screen) {
-  AddText(canvas, "Title", "Dress-Up Studio", 84, {{0.5f, 1}, {1000, 120}, {0, -380}}).color = kWhite;
+  AddText(canvas, "Title", "Dress-Up Studio", 84, {{0.5f, 1}, {1000, 120}, {0, -420}}).color = kWhite;
   screen._CoinsText = &AddCoinCounter(canvas, {{0.5f, 1}, {320, 96}, {0, kTopRow}});
 
   const engine::Ref<DressUpSelectionScript> ref(&screen);
