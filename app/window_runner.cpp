@@ -62,7 +62,6 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     std::cerr << NoDisplayMessage(why) << "\n";
     return 1;
   }
-  ReturnLargeBlocksPromptly();
   auto clips = std::make_shared<audio::ClipBank>();
   RunOptions options = base;
   options.audio = [clips](engine::Log& log) { return audio::SdlAudioBackend::Create(clips, log); };
@@ -84,6 +83,8 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     return 1;
   }
   e.log().Info("renderer: " + renderer->DriverName());
+  // From here on large blocks are sprite rasters; the sounds made above stay where they are.
+  ReturnLargeBlocksPromptly();
   AttachRenderer(e, *renderer);
   e.SetFrameReader(render::GameAreaReader(*renderer));
   auto portal = device::PortalPicker::Connect(e.log());

@@ -104,6 +104,10 @@ int Play(int w, int h, const std::string& script) {
   app::RunOptions options;
   options.dataDir = dir;
   options.logToStderr = false;
+  // As the test runner plays it: the script's "# flags:" line may switch ads off.
+  const std::string firstLine = text.str().substr(0, text.str().find('\n'));
+  options.withoutAds = firstLine.starts_with("# flags:") && firstLine.find("--ads off") != std::string::npos;
+  options.sandbox->autoClose = true;  // headless: nobody presses a full-screen ad's close button
   options.started = [&](engine::Engine& e) {
     renderer->SetWaitForPaint(false);  // as in a window
     renderer->SetComposeStill(true);

@@ -60,6 +60,7 @@ const char* Title(AdFormat format) {
 engine::GameObject& Overlay(engine::GameObject& host, const std::string& name, int order, bool shade,
                             const std::string& shadeSprite) {
   engine::GameObject& canvas = engine::CreateCanvas(host.engine(), name, order, &host);
+  canvas.GetComponent<engine::Canvas>()->sortingLayer = kSandboxLayer;
   if (!shade) return canvas;
   engine::GameObject& s = host.engine().CreateObject("AdShade", &canvas);
   s.AddComponent<engine::RectTransform>().Stretch();

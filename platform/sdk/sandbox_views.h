@@ -10,7 +10,9 @@
 
 namespace sdk::views {
 
-// Sorting orders above any scene canvas: banners, then full-screen ads, then dialogs.
+// The sandbox draws on a sorting layer above every scene's own layers, like a phone's ad
+// window over the game; within it: banners, then full-screen ads, then dialogs.
+inline constexpr int kSandboxLayer = 100;
 inline constexpr int kBannerOrder = 20000;
 inline constexpr int kFullScreenOrder = 30000;
 inline constexpr int kDialogOrder = 31000;

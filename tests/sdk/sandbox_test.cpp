@@ -89,6 +89,8 @@ TEST_F(SandboxTest, FullScreenAdTakesEveryFingerAndKeyAndMutesTheGameUntilItClos
   Frames(2);
   int gameClicks = 0;
   engine::GameObject& canvas = engine::CreateCanvas(e, "Canvas");
+  // Scenes put their interface on sorting layers of their own; the ad still covers it.
+  canvas.GetComponent<engine::Canvas>()->sortingLayer = 5;
   engine::GameObject& button = e.CreateObject("Beneath", &canvas);
   button.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {1080, 1920}, {0, 0});
   button.AddComponent<engine::Image>();
