@@ -1,6 +1,7 @@
 #pragma once
-// The face-zone triggers of the three makeover levels: the shared rules, each member
-// reaching its own level's controller and playing by its level's zone rules.
+// The face-zone triggers of the three makeover levels and the dress-up studio: the shared
+// rules, each member reaching its own level's controller and playing by its level's zone rules.
+#include "levels/dress_up_character_manager_script.h"
 #include "levels/level1_script.h"
 #include "levels/level2_script.h"
 #include "levels/level3_script.h"
@@ -28,6 +29,12 @@ class GeneralColliderScript2 : public ZoneTriggerOf<Level2Script> {
 class GeneralColliderScript3 : public ZoneTriggerOf<Level3Script> {
  public:
   GeneralColliderScript3() : ZoneTriggerOf(Level3Preset()) {}
+};
+
+// The studio's member plays by level 1's rules.
+class DressUpCharacterCollisionScript : public ZoneTriggerOf<DressUpCharacterManagerScript> {
+ public:
+  DressUpCharacterCollisionScript() : ZoneTriggerOf(StudioPreset()) {}
 };
 
 }  // namespace levels

@@ -5,6 +5,7 @@
 #include "makeover/pointing_hand.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
+#include "shell/scene_flow.h"
 #include "shell/sound_mnager.h"
 
 namespace makeover {
@@ -19,6 +20,9 @@ void ToolDrag::OnPointerDown(const engine::PointerEvent& e) {
   shell::PlaySound(&shell::SoundMnager::buttonClick);
   SetAnimatorOn(false);
   offset = transform().Position() - e.world;
+  // In the studio the press also repeats the scene line; the studio's own hand goes off
+  // through the hook the studio controller plugged in, like every level's.
+  if (engine().ActiveScene() == shell::scene::NewLevels) engine().log().Info("Active Scene is '" + engine().ActiveScene() + "'.");
   SwitchOffPointingHand();
   if (gameObject().Name() == kCreamTube) PopCap();
   ActionDownEvent.Fire();

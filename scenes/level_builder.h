@@ -1,15 +1,17 @@
 #pragma once
-// The makeover level builder: one row per level scene ("Level1", "Level2", "Level3") names
-// its controller, its member of the zone-trigger family, its character, its salon backdrop
-// and its companions; BuildMakeoverLevel makes the scene from the row, piece by piece: the
-// character on the rig with its face zones and wardrobe items, the step-1 tools, the
-// interface, the wardrobe panels. Every object a controller field holds is named after the
-// field. A new piece of every level is one more Build call in BuildMakeoverLevel.
+// The makeover level builder: one row per level scene ("Level1", "Level2", "Level3" and the
+// studio's "NewLevels") names its controller, its member of the zone-trigger family, its
+// character, its backdrop and its companions; BuildMakeoverLevel makes the scene from the
+// row, piece by piece: the character on the rig with its face zones and wardrobe items, the
+// step-1 tools, the interface, the wardrobe panels, then what the row adds of its own. Every
+// object a controller field holds is named after the field. A new piece of every level is
+// one more Build call in BuildMakeoverLevel.
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "art/kit/kit.h"
 #include "art/kit/rig.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
@@ -20,6 +22,8 @@
 
 namespace scenes::level {
 
+struct LevelBuild;
+
 struct LevelRow {
   std::string_view scene;
   std::string_view controllerName;  // the controller's object
@@ -27,9 +31,13 @@ struct LevelRow {
   wardrobe::WardrobeLevel& (*addController)(engine::GameObject&);
   // Puts the level's member of the zone-trigger family on an object.
   void (*addTrigger)(engine::GameObject&);
-  int character = 0;  // which makeover character of the art kit (0..2)
+  int character = 0;  // which character of the art kit: makeover 0..2, studio level 0..9
   std::string_view backdrop;
   std::array<std::string_view, 2> companions;  // Character2 and Character3
+  // The sprite of one of the character's layers ("body", "hair.front", ...); empty: none.
+  std::string (*look)(int character, std::string_view layer) = art::kit::CharacterName;
+  // What the scene adds of its own once the shared pieces stand and are bound, or nullptr.
+  void (*finish)(LevelBuild&) = nullptr;
 };
 
 template <class Controller>
@@ -43,6 +51,8 @@ void AddTrigger(engine::GameObject& o) {
 
 // The rows of "Level1", "Level2" and "Level3"; level is 1..3 (anything else gives level 1's).
 const LevelRow& MakeoverLevelRow(int level);
+// The row of the dress-up studio, "NewLevels".
+const LevelRow& StudioRow();
 void BuildMakeoverLevel(engine::Engine& e, const LevelRow& row);
 
 struct LevelBuild {
@@ -51,6 +61,7 @@ struct LevelBuild {
   const LevelRow& row;
   engine::GameObject* hud = nullptr;  // the interface canvas, made by BuildHud
   void AddTrigger(engine::GameObject& o) const { row.addTrigger(o); }
+  std::string Look(std::string_view layer) const { return row.look(row.character, layer); }
 };
 
 // Sorting of the world's sprites; the character's layers lie below kToolOrder.
@@ -86,5 +97,10 @@ void BuildHud(LevelBuild& b);
 void BuildWardrobe(LevelBuild& b);
 // After the wardrobe's buttons are bound: the locked items' icons and their unlock wiring.
 void BuildItemLocks(LevelBuild& b);
+// The studio's own pieces: its per-level lists, the coin counter and coin locks, the
+// not-enough notice and the daily gift buttons.
+void FinishStudio(LevelBuild& b);
+// The studio character's layers, from the art kit's studio levels and the wardrobe.
+std::string StudioLook(int level, std::string_view layer);
 
 }  // namespace scenes::level

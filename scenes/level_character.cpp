@@ -56,23 +56,23 @@ Vec2 ZoneSize(const rig::Zone& z) { return {2 * z.halfWidth / engine::kPixelsPer
 Vec2 ZoneOffset(const rig::Zone& z) { return RigLocal(z.center).xy(); }
 
 GameObject& Layer(LevelBuild& b, GameObject& ch, const std::string& name, std::string_view layer, int order) {
-  return AddSprite(b.e, &ch, name, art::kit::CharacterName(b.row.character, layer), {}, order).gameObject();
+  return AddSprite(b.e, &ch, name, b.Look(layer), {}, order).gameObject();
 }
 
 void AddBaseLayers(LevelBuild& b, GameObject& ch) {
   WardrobeLevel& l = b.level;
   GameObject& hair = Layer(b, ch, "Hair", "hair.front", kHairFront);
-  AddSprite(b.e, &hair, "HairBack", art::kit::CharacterName(b.row.character, "hair.back"), {}, kHairBack);
+  AddSprite(b.e, &hair, "HairBack", b.Look("hair.back"), {}, kHairBack);
   l.Hair = &hair;
   Layer(b, ch, "Body", "body", kBody);
   l.Pent = &Layer(b, ch, "Pent", "pants", kPants);
   l.Shirt = &Layer(b, ch, "Shirt", "shirt", kShirt);
   l.Shoe = &Layer(b, ch, "Shoe", "shoes", kShoes);
-  Layer(b, ch, "Head", "head", kHead);
+  if (!b.Look("head").empty()) Layer(b, ch, "Head", "head", kHead);  // the studio's body has its head
   l.Eye = &Layer(b, ch, "Eye", "eyes", kEyes);
   l.EyeBrow = &Layer(b, ch, "EyeBrow", "eyebrows", kBrows);
   l.lips = Layer(b, ch, "lips", "lips", kLips).GetComponent<engine::SpriteRenderer>();
-  l.smoileLips = art::kit::CharacterName(b.row.character, "lips.smile");
+  l.smoileLips = b.Look("lips.smile");
 }
 
 // A zone overlay drawn on the rig: the object sits on the rig pivot with its collider on
@@ -124,7 +124,7 @@ void AddCleaningZones(LevelBuild& b, GameObject& ch) {
   b.AddTrigger(foam);
   l.PowderLayer = &foam;
 
-  GameObject& hair = Overlay(b, ch, "RoughHair", art::kit::CharacterName(b.row.character, "hair.untidy"), kUntidy,
+  GameObject& hair = Overlay(b, ch, "RoughHair", b.Look("hair.untidy"), kUntidy,
                              rig::kUntidyHair, 1);
   hair.GetComponent<engine::BoxCollider>()->SetEnabled(false);
   l.RoughHair = &hair;

@@ -164,14 +164,7 @@ void AddLoadingOverlay(LevelBuild& b, GameObject& canvas) {
 
 // The settings panel's own button opens it; here it goes through the controller.
 void AddSettings(LevelBuild& b, GameObject& canvas) {
-  AddSettingsPanel(canvas);
-  if (GameObject* button = canvas.FindChild("SettingMethod")) {
-    if (auto* bt = button->GetComponent<engine::Button>()) {
-      bt->RemoveAllListeners();
-      bt->AddListener(Call(b.level, &MakeoverLevel::SettingMethod));
-    }
-  }
-  b.level.SettingObj = canvas.FindChild("SettingPannel");
+  b.level.SettingObj = AddSettingsPanelOpenedBy(canvas, Call(b.level, &MakeoverLevel::SettingMethod));
 }
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "scenes/calendar_panel.h"
 #include "scenes/main_menu_layout.h"
 #include "scenes/photo_parts.h"
+#include "scenes/portrait.h"
 #include "scenes/registry.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_builder.h"
@@ -81,17 +82,9 @@ std::function<void()> Bind(const engine::Ref<Script>& ref, void (Script::*op)())
 }
 
 void AddCardLayers(GameObject& card, int character) {
-  const engine::SpriteCatalogue& sprites = card.engine().sprites();
-  const float scale = kCardSize.y / art::rig::kFigureHeight;
-  const float midY = (art::rig::kHairTop.y + art::rig::kSoles.y) / 2;
-  const Vec2 pivot{-art::rig::kFaceCenter.x * scale, -midY * scale};
-  for (const char* layer : kCardLayers) {
-    const std::string name = art::kit::CharacterName(character, layer);
-    const engine::SpriteDef* def = sprites.Find(name);
-    if (!def) continue;
-    const Vec2 size = def->size * scale;
-    AddImage(card, layer, name, {{0.5f, 0.5f}, size, pivot + def->CenterFromPivot(size)});
-  }
+  std::vector<PortraitLayer> layers;
+  for (const char* layer : kCardLayers) layers.push_back({layer, art::kit::CharacterName(character, layer), {}});
+  AddPortrait(card, kCardSize, layers);
 }
 
 GameObject& AddCard(GameObject& canvas, int character) {
@@ -127,10 +120,7 @@ void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScre
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
   // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
   AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, kSideButtonsY}}, Bind(ref, &MianScreen::EXitON));
-  engine::Image& counter = AddImage(canvas, "CoinCounter", "ui.coin.counter", {{0, 1}, {320, 96}, {390, -96}});
-  counter.sliced = true;
-  AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {104, 104}, {0, 0}});
-  engine::Text& coins = AddText(counter.gameObject(), "_CoinsText", "0", 52, {{0.5f, 0.5f}, {220, 80}, {30, 0}});
+  engine::Text& coins = AddCoinCounter(canvas, {{0, 1}, {320, 96}, {390, -96}});
   screen._CoinsText = engine::Ref<engine::Text>(coins);
   AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 450}}, Bind(ref, &MianScreen::PlayButton));
   AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 235}},

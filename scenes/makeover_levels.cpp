@@ -1,8 +1,9 @@
-// "Level1", "Level2" and "Level3": one row each, one builder. The character starts in full
+// "Level1", "Level2", "Level3" and the studio's "NewLevels": one row each, one builder. The character starts in full
 // view and zooms to her face; the cleaning tools wait by her chin; the wardrobe panels rise
 // from the bottom edge.
 #include <array>
 
+#include "levels/dress_up_character_manager_script.h"
 #include "levels/general_collider_scripts.h"
 #include "levels/level1_script.h"
 #include "levels/level2_script.h"
@@ -23,7 +24,15 @@ const std::array<LevelRow, 3> kRows{{
     {shell::scene::Level3, "Level3Script", AddController<levels::Level3Script>,
      AddTrigger<levels::GeneralColliderScript3>, 2, "bg.salon3", {"companion5", "companion6"}},
 }};
+
+// The studio is built on level 0's character; the controller dresses it for the chosen level.
+const LevelRow kStudio{shell::scene::NewLevels, "DressUpCharacterManagerScript",
+                       AddController<levels::DressUpCharacterManagerScript>,
+                       AddTrigger<levels::DressUpCharacterCollisionScript>, 0, "bg.studio",
+                       {"companion2", "companion5"}, StudioLook, FinishStudio};
 }  // namespace
+
+const LevelRow& StudioRow() { return kStudio; }
 
 const LevelRow& MakeoverLevelRow(int level) {
   return kRows[level >= 1 && level <= static_cast<int>(kRows.size()) ? static_cast<size_t>(level - 1) : 0];
@@ -42,6 +51,7 @@ void BuildMakeoverLevel(engine::Engine& e, const LevelRow& row) {
   // player skip the brush and leave its pointers on the cheeks for the rest of the level.
   wardrobe::BindButtons(controller);
   BuildItemLocks(b);
+  if (row.finish) row.finish(b);
 }
 
 }  // namespace scenes::level
@@ -49,5 +59,7 @@ void BuildMakeoverLevel(engine::Engine& e, const LevelRow& row) {
 namespace scenes {
 
 void BuildMakeoverLevel(engine::Engine& e, int level) { level::BuildMakeoverLevel(e, level::MakeoverLevelRow(level)); }
+
+void BuildStudio(engine::Engine& e) { level::BuildMakeoverLevel(e, level::StudioRow()); }
 
 }  // namespace scenes

@@ -24,8 +24,8 @@ void RegisterAll(engine::Engine& e) {
   e.RegisterScene(Level1, 3, Watched([](engine::Engine& en) { BuildMakeoverLevel(en, 1); }));
   e.RegisterScene(Level2, 4, Watched([](engine::Engine& en) { BuildMakeoverLevel(en, 2); }));
   e.RegisterScene(Level3, 5, Watched([](engine::Engine& en) { BuildMakeoverLevel(en, 3); }));
-  e.RegisterScene(SelectionScene, 6, Watched(BuildSelectionPlaceholder));
-  e.RegisterScene(NewLevels, 7, Watched(BuildStudioPlaceholder));
+  e.RegisterScene(SelectionScene, 6, Watched(BuildSelectionScene));
+  e.RegisterScene(NewLevels, 7, Watched(BuildStudio));
   // Not part of the game's flow.
   e.RegisterScene("EngineDemo", 100, BuildEngineDemo);
   e.RegisterScene("ToolsDemo", 101, BuildToolsDemo);

@@ -13,8 +13,10 @@ void BuildLoadingMenu(engine::Engine& engine);
 void BuildMainMenu(engine::Engine& engine);
 // "Level1" .. "Level3": level 1..3 of the makeover level builder (scenes/level_builder.h).
 void BuildMakeoverLevel(engine::Engine& engine, int level);
-void BuildSelectionPlaceholder(engine::Engine& engine);
-void BuildStudioPlaceholder(engine::Engine& engine);
+// "SelectionScene", the studio's level selection.
+void BuildSelectionScene(engine::Engine& engine);
+// "NewLevels", the dress-up studio, on the makeover level builder.
+void BuildStudio(engine::Engine& engine);
 // The connectivity watchdog with its checker and offline notice; every game scene after the
 // splash has one.
 void AddConnectivityWatchdog(engine::Engine& engine);

@@ -93,6 +93,17 @@ void AddSettingsPanel(engine::GameObject& canvas) {
             });
 }
 
+engine::GameObject* AddSettingsPanelOpenedBy(engine::GameObject& canvas, std::function<void()> open) {
+  AddSettingsPanel(canvas);
+  if (engine::GameObject* button = canvas.FindChild("SettingMethod")) {
+    if (auto* bt = button->GetComponent<engine::Button>()) {
+      bt->RemoveAllListeners();
+      bt->AddListener(std::move(open));
+    }
+  }
+  return canvas.FindChild("SettingPannel");
+}
+
 void AddSoundPlayers(engine::Engine& e) {
   auto& player = e.CreateObject("SoundMnager").AddComponent<shell::SoundMnager>();
   auto& oneShots = e.CreateObject("AuioSource", &player.gameObject()).AddComponent<engine::AudioSource>();

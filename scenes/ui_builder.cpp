@@ -65,6 +65,22 @@ engine::ParticleSystem& AddCoinBurst(engine::GameObject& parent, const std::stri
   return particles;
 }
 
+engine::Text& AddCoinCounter(engine::GameObject& parent, const Place& place) {
+  engine::Image& counter = AddImage(parent, "CoinCounter", "ui.coin.counter", place);
+  counter.sliced = true;
+  const float coin = place.size.y + 8;
+  AddImage(counter.gameObject(), "Coin", "ui.coin", {{0, 0.5f}, {coin, coin}, {0, 0}});
+  return AddText(counter.gameObject(), "_CoinsText", "0", 52, {{0.5f, 0.5f}, {place.size.x - 100, 80}, {30, 0}});
+}
+
+engine::GameObject& AddNotEnoughNotice(engine::GameObject& parent, engine::Vec2 position) {
+  engine::Image& notice = AddImage(parent, "NotEnough", "ui.panel.notice", {{0.5f, 0.5f}, {800, 200}, position});
+  notice.sliced = true;
+  notice.SetAlpha(0);
+  AddText(notice.gameObject(), "NotEnoughText", "Not enough coins!", 60, {{0.5f, 0.5f}, {700, 120}, {0, 4}}).color.a = 0;
+  return notice.gameObject();
+}
+
 engine::Image& AddBar(engine::GameObject& parent, const std::string& name, const std::string& fillName, const Place& place) {
   engine::Image& frame = AddImage(parent, name, "ui.progress.frame", place);
   frame.sliced = true;

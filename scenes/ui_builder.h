@@ -32,6 +32,11 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
                           std::function<void()> onClick);
 // A burst of coins flying up and falling, played when coins are won.
 engine::ParticleSystem& AddCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 position);
+// The coin counter: a pill with a coin at its left end and the balance, _CoinsText, inside.
+engine::Text& AddCoinCounter(engine::GameObject& parent, const Place& place);
+// The notice that the coins do not suffice, NotEnough: a card with its words, fully
+// transparent until it is shown; it takes no taps.
+engine::GameObject& AddNotEnoughNotice(engine::GameObject& parent, engine::Vec2 position);
 // A horizontal bar: a frame with a fill image named fillName inside it.
 engine::Image& AddBar(engine::GameObject& parent, const std::string& name, const std::string& fillName, const Place& place);
 

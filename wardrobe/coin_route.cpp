@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/tween.h"
 #include "shell/item_locks.h"
+#include "shell/not_enough_notice.h"
 #include "shell/store.h"
 #include "wardrobe/categories.h"
 
@@ -67,21 +67,10 @@ void CoinRoute::Complete(WardrobeLevel& level, Category category) {
   (level.*Spec(category).op)(index);
 }
 
-// In over a second, held, out over a second. A second refusal starts a second chain.
+// The notice's own fades (shell/not_enough_notice.h); only the eyes log its end.
 void CoinRoute::ShowNotEnough(bool eyes) {
-  engine::GameObject* notice = NotEnough.Get();
-  if (!notice) return;
-  const engine::ObjectRef ref(notice);
-  engine::ImageFadeTo(*notice, 1, 1, engine::Ease::Linear, [ref, eyes] {
-    engine::GameObject* n = ref.Get();
-    if (!n) return;
-    engine::ImageFadeTo(*n, 1, 0, engine::Ease::Linear, [ref, eyes] {
-      engine::GameObject* m = ref.Get();
-      if (!m) return;
-      engine::ImageFadeTo(*m, 0, 1, engine::Ease::Linear, [eyes] {
-        if (eyes) Log().Info("Back Enough Coins ");
-      });
-    });
+  shell::ShowNotEnough(NotEnough, [eyes] {
+    if (eyes) Log().Info("Back Enough Coins ");
   });
 }
 

@@ -42,6 +42,10 @@ class Component {
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerDrag(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
+  // A container that takes over a finger that starts on one of its elements and then moves
+  // away (a scroll list under its cards); the element is told its press was cancelled.
+  virtual bool TakesOverDrags() const { return false; }
+  virtual void OnPointerCancel() {}
   // Interface hit test in world units, for raycast targets.
   virtual bool Hit(Vec2 /*world*/) const { return false; }
   // Keys: a pressed key goes to the topmost active component that answers it (a button's

@@ -1,6 +1,7 @@
 #include "platform/engine/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/engine/engine.h"
@@ -97,6 +98,7 @@ void Input::Send(Engine& engine, ObjectId target, int phase) const {
     if (phase == 0) c->OnPointerDown(e);
     if (phase == 1) c->OnPointerDrag(e);
     if (phase == 2) c->OnPointerUp(e);
+    if (phase == 3) c->OnPointerCancel();
     if (!engine.Resolve(target)) return;
   }
 }
@@ -115,6 +117,31 @@ void Input::DispatchKeys(Engine& engine) const {
   }
 }
 
+namespace {
+bool TakesOverDrags(const GameObject& o) {
+  for (const auto& c : o.Components())
+    if (c->TakesOverDrags() && c->IsActiveAndEnabled()) return true;
+  return false;
+}
+}  // namespace
+
+void Input::HandOverDrag(Engine& engine) {
+  GameObject* pressed = engine.Resolve(pressed_);
+  if (!pressed || TakesOverDrags(*pressed)) return;
+  const Vec2 moved = position_ - downAt_;
+  if (std::abs(moved.x) < kDragSlop && std::abs(moved.y) < kDragSlop) return;
+  GameObject* container = pressed->Parent();
+  while (container && !TakesOverDrags(*container)) container = container->Parent();
+  if (!container) return;
+  Send(engine, pressed_, 3);
+  pressed_ = container->Id();
+  // The container's grab starts where the finger went down.
+  const Vec2 now = position_;
+  position_ = downAt_;
+  Send(engine, pressed_, 0);
+  position_ = now;
+}
+
 void Input::Dispatch(Engine& engine) {
   DispatchKeys(engine);
   // Lifted and put down again since the last frame: the old press ends before the new one.
@@ -126,9 +153,11 @@ void Input::Dispatch(Engine& engine) {
   if (wentDown_) {
     const PointerHit hit = HitTest(engine, position_);
     pressed_ = hit.receiver;
+    downAt_ = position_;
     if (hit.isInterface && focus.Valid() && focus != pressed_) focus = {};
     Send(engine, pressed_, 0);
   } else if (down_ && pressed_.Valid()) {
+    HandOverDrag(engine);
     Send(engine, pressed_, 1);
   }
   if (wentUp_ && !liftedFirst) {

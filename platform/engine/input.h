@@ -23,6 +23,9 @@ PointerHit HitTest(Engine& engine, Vec2 referencePx);
 
 class Input {
  public:
+  // How far a finger moves before a container above its element takes the press over.
+  static constexpr float kDragSlop = 24;
+
   // Platform side: the pointer's state now, in reference pixels (y down).
   void SetPointer(bool down, Vec2 referencePx);
   void PressKey(const std::string& name) { pendingKeys_.push_back(name); }
@@ -48,6 +51,8 @@ class Input {
  private:
   void DispatchKeys(Engine& engine) const;
   void Send(Engine& engine, ObjectId target, int phase) const;
+  // Moves a press that wandered off its element to a container above it that takes drags.
+  void HandOverDrag(Engine& engine);
 
   bool rawDown_ = false;
   Vec2 rawPosition_;
@@ -58,6 +63,7 @@ class Input {
   std::vector<std::string> pendingKeys_, keys_;
   std::string pendingText_, text_;
   ObjectId pressed_;
+  Vec2 downAt_;  // where the press began, reference pixels
 };
 
 }  // namespace engine

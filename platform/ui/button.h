@@ -26,6 +26,7 @@ class Button : public Component {
   bool Hit(Vec2 world) const override;
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerCancel() override { pressed_ = false; }
   bool AnswersKey(const std::string& key) const override { return interactable && !shortcut.empty() && key == shortcut; }
   void OnKey() override { Click(); }
 

@@ -55,15 +55,19 @@ class Level1Fixture : public ::testing::Test {
     ads = &o.AddComponent<testing_support::RecordingAds>();
     e.DontDestroyOnLoad(o);
     BeforeLoad();
-    ASSERT_TRUE(e.LoadSceneNow("Level" + std::to_string(LevelNumber())));
+    ASSERT_TRUE(e.LoadSceneNow(SceneName()));
+    BeforeStart();
     e.Frame(0);  // the scene starts: the controller publishes itself
     ASSERT_NE(Controller(), nullptr);
   }
   virtual void BeforeLoad() {}
+  // The scene is built and its scripts are not started yet.
+  virtual void BeforeStart() {}
   // Which makeover level the fixture loads, 1..3.
   virtual int LevelNumber() const { return 1; }
+  virtual std::string SceneName() const { return "Level" + std::to_string(LevelNumber()); }
   // The running level's controller, through its own class's instance.
-  wardrobe::WardrobeLevel* Controller() const {
+  virtual wardrobe::WardrobeLevel* Controller() const {
     switch (LevelNumber()) {
       case 2: return levels::Level2Script::instance();
       case 3: return levels::Level3Script::instance();

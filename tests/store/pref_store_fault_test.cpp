@@ -244,6 +244,7 @@ TEST_F(StoreTest, WritesWaitInOrderWhileAnotherProgramHoldsTheLock) {
   if (child == 0) HoldLock(DbPath().string(), commands[0], replies[1]);
   const auto prefs = Open();
   prefs->SetInt("Before", 1);
+  prefs->SetInt("Gone", 1);
   char c = 0;
   ASSERT_EQ(write(commands[1], "L", 1), 1);
   ASSERT_EQ(read(replies[0], &c, 1), 1);
@@ -260,11 +261,12 @@ TEST_F(StoreTest, WritesWaitInOrderWhileAnotherProgramHoldsTheLock) {
   for (int frame = 0; frame < 180; ++frame) {
     timed([&] { prefs->SetInt("CoinsValue", frame); });
     if (frame % 20 == 0) timed([&] { prefs->SetString("LastClaimed", fmt::format("day {}", frame)); });
+    if (frame == 90) timed([&] { prefs->DeleteKey("Gone"); });
     timed([&] { prefs->RetryWrites(); });
     ASSERT_EQ(prefs->GetInt("CoinsValue"), frame) << "reads see the latest value";
   }
   EXPECT_LT(longest, std::chrono::milliseconds(500));
-  EXPECT_EQ(prefs->PendingWrites(), 2u);
+  EXPECT_EQ(prefs->PendingWrites(), 3u);
 
   ASSERT_EQ(write(commands[1], "U", 1), 1);
   int status = 0;
@@ -279,6 +281,7 @@ TEST_F(StoreTest, WritesWaitInOrderWhileAnotherProgramHoldsTheLock) {
   EXPECT_EQ(reopened->GetInt("Other"), 1);
   EXPECT_EQ(reopened->GetInt("CoinsValue"), 179);
   EXPECT_EQ(reopened->GetString("LastClaimed"), "day 160");
+  EXPECT_FALSE(reopened->HasKey("Gone"));
   EXPECT_EQ(QuickCheck(DbPath()), "ok");
 }
 
