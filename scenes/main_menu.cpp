@@ -120,7 +120,8 @@ void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScre
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
   // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
   AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, kSideButtonsY}}, Bind(ref, &MianScreen::EXitON));
-  engine::Text& coins = AddCoinCounter(canvas, {{0, 1}, {320, 96}, {390, -96}});
+  // Under the exit button: the top banner holds the strip above the country bar.
+  engine::Text& coins = AddCoinCounter(canvas, {{0, 1}, {260, 96}, {205, kSideButtonsY - 160}});
   screen._CoinsText = engine::Ref<engine::Text>(coins);
   AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 450}}, Bind(ref, &MianScreen::PlayButton));
   AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 235}},
