@@ -6,10 +6,6 @@
 namespace makeover {
 
 namespace {
-void SetActive(const engine::ObjectRef& ref, bool on) {
-  if (engine::GameObject* o = ref.Get()) o->SetActive(on);
-}
-
 // The razor appears at the press and follows the finger while it is held; returns the press
 // point when the pointer went down this frame.
 bool ShowRazor(engine::Engine& e, const engine::ObjectRef& razer, engine::Vec2& mouse) {
@@ -35,21 +31,21 @@ bool ResetIfUnfinished(engine::ScratchSurface* surface) {
   return true;
 }
 
-void RazerGenerateScript::Start() { SetActive(Razer, false); }
+void RazerGenerateScript::Start() { Razer.SetActive(false); }
 
 void RazerGenerateScript::MouseFunction() {
-  if (ShowRazor(engine(), Razer, Mouse) && shell::ReadInt(shell::keys::Game) == 1) SetActive(Hint, false);
+  if (ShowRazor(engine(), Razer, Mouse) && shell::ReadInt(shell::keys::Game) == 1) Hint.SetActive(false);
   if (!engine().input().PointerWentUp()) return;
-  SetActive(Razer, false);
+  Razer.SetActive(false);
   ResetIfUnfinished(Card.Get());
 }
 
-void RazerGenerateScript2::Start() { SetActive(Razer, false); }
+void RazerGenerateScript2::Start() { Razer.SetActive(false); }
 
 void RazerGenerateScript2::MouseFunction() {
   ShowRazor(engine(), Razer, Mouse);
   if (!engine().input().PointerWentUp()) return;
-  SetActive(Razer, false);
+  Razer.SetActive(false);
   ResetIfUnfinished(Card1.Get());
   ResetIfUnfinished(Card2.Get());
 }

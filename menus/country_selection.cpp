@@ -11,10 +11,6 @@ namespace menus {
 namespace {
 void Click() { shell::PlaySound(&shell::SoundMnager::buttonClick); }
 
-void SetActive(const engine::ObjectRef& ref, bool on) {
-  if (engine::GameObject* o = ref.Get()) o->SetActive(on);
-}
-
 void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& sprite) {
   if (engine::Image* i = image.Get()) i->sprite = sprite;
 }
@@ -22,7 +18,7 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& spri
 
 void countrySelection::OnEnable() {
   for (size_t i = 0; i < allFlags.size() && i < allBtns.size(); ++i) ShowSprite(allBtns[i], allFlags[i]);
-  SetActive(bgData, true);
+  bgData.SetActive(true);
   clickFlagsBtn();
   services::WithAds([](services::AdsManager& ads) {
     ads.ShowMediumBanner(services::AdPosition::Top);
@@ -31,17 +27,17 @@ void countrySelection::OnEnable() {
 }
 
 void countrySelection::clickFlagsBtn() {
-  SetActive(flagScreen, true);
-  SetActive(nameScreen, false);
-  SetActive(selectYourCountryPanel, true);
-  SetActive(nextBtn, false);
+  flagScreen.SetActive(true);
+  nameScreen.SetActive(false);
+  selectYourCountryPanel.SetActive(true);
+  nextBtn.SetActive(false);
   Click();
 }
 
 void countrySelection::clickNamesBtn() {
-  SetActive(flagScreen, false);
-  SetActive(nameScreen, true);
-  SetActive(selectYourCountryPanel, false);
+  flagScreen.SetActive(false);
+  nameScreen.SetActive(true);
+  selectYourCountryPanel.SetActive(false);
   Click();
 }
 
@@ -54,8 +50,8 @@ void countrySelection::selectFlag(int id) {
   const std::string& sprite = allFlags[static_cast<size_t>(id)];
   ShowSprite(selectedCountry, sprite);
   ShowSprite(mainMenuFlag, sprite);
-  SetActive(nameScreen, true);
-  SetActive(selectYourCountryPanel, false);
+  nameScreen.SetActive(true);
+  selectYourCountryPanel.SetActive(false);
   Click();
 }
 
@@ -65,13 +61,13 @@ void countrySelection::onEnteringName() {
   const std::string typed = field->Value();
   if (engine::Text* t = NameText.Get()) t->text = typed;
   shell::WriteText(shell::keys::selectedName, typed);
-  SetActive(nextBtn, true);
+  nextBtn.SetActive(true);
 }
 
 void countrySelection::nextBtnClick() {
   const engine::Text* typed = NameText.Get();
   if (engine::Text* label = mainMenuText.Get(); label && typed) label->text = typed->text;
-  SetActive(bgData, false);
+  bgData.SetActive(false);
   Click();
 }
 
@@ -85,7 +81,7 @@ void countrySelection::hideBigBanner() {
 void textHandle::OnEnable() {
   const engine::GameObject* o = textObj.Get();
   const engine::Text* text = o ? o->GetComponent<engine::Text>() : nullptr;
-  SetActive(nextBtn, text && !text->text.empty());
+  nextBtn.SetActive(text && !text->text.empty());
   StartRoutine(delay());
 }
 

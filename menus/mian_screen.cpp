@@ -31,10 +31,6 @@ const engine::Color kOpenColor{1, 1, 1, 1};
 
 void Click() { shell::PlaySound(&shell::SoundMnager::buttonClick); }
 
-void SetActive(const engine::ObjectRef& ref, bool on) {
-  if (engine::GameObject* o = ref.Get()) o->SetActive(on);
-}
-
 void Colour(engine::GameObject& o, const engine::Color& colour) {
   for (engine::Image* image : o.GetComponents<engine::Image>()) image->color = colour;
   for (size_t i = 0; i < o.ChildCount(); ++i)
@@ -78,9 +74,9 @@ void MianScreen::Start() {
   shell::PayOwedInterstitial();
   ShowCharacters();
   if (id()) {
-    SetActive(countryName, false);
+    countryName.SetActive(false);
   } else {
-    SetActive(countryName, true);
+    countryName.SetActive(true);
     id() = true;
   }
   services::WithAds([](services::AdsManager& ads) { ads.ShowBannerBottom(); });
@@ -93,7 +89,7 @@ void MianScreen::ShowCharacters() {
   // The reset counts the arrows' list and touches the start list; both hold the same cards.
   for (size_t i = 0; i < allCharacters.size() && i < AllCharacters.size(); ++i) {
     SetCardOpen(AllCharacters[i], false);
-    SetActive(AllCharacters[i], false);
+    AllCharacters[i].SetActive(false);
   }
   const int selected = shell::ReadInt(shell::keys::selectedCharacter);
   const std::array<const shell::Key*, kCharacters> marks{&shell::keys::characterUnlocked1, &shell::keys::characterUnlocked2,
@@ -104,12 +100,12 @@ void MianScreen::ShowCharacters() {
     SetCardOpen(*card, true);
     if (selected != i) continue;
     if (i > 0) iD = i;  // the first card leaves iD where it was
-    SetActive(*card, true);
+    card->SetActive(true);
   }
 }
 
 void MianScreen::allOff() {
-  for (const engine::ObjectRef& card : allCharacters) SetActive(card, false);
+  for (const engine::ObjectRef& card : allCharacters) card.SetActive(false);
 }
 
 void MianScreen::RightMethod() {
@@ -117,7 +113,7 @@ void MianScreen::RightMethod() {
   if (iD >= kCharacters - 1 || !At(allCharacters, iD + 1)) return;
   allOff();
   ++iD;
-  SetActive(*At(allCharacters, iD), true);
+  At(allCharacters, iD)->SetActive(true);
 }
 
 void MianScreen::LeftMethod() {
@@ -125,7 +121,7 @@ void MianScreen::LeftMethod() {
   if (iD <= 0 || !At(allCharacters, iD - 1)) return;
   allOff();
   --iD;
-  SetActive(*At(allCharacters, iD), true);
+  At(allCharacters, iD)->SetActive(true);
 }
 
 void MianScreen::PlayButton() {
@@ -158,17 +154,17 @@ engine::Routine MianScreen::Test12() {
 
 void MianScreen::SettingMethod() {
   Click();
-  SetActive(SettingObj, true);
+  SettingObj.SetActive(true);
 }
 
 void MianScreen::EXitON() {
   Click();
-  SetActive(ExitPanel, true);
+  ExitPanel.SetActive(true);
 }
 
 void MianScreen::EXitOFF() {
   Click();
-  SetActive(ExitPanel, false);
+  ExitPanel.SetActive(false);
   services::WithAds([](services::AdsManager& ads) { ads.ShowInterstitialAd(); });
 }
 
@@ -198,12 +194,12 @@ void MianScreen::SetCoinsText(int Coins) {
 
 void MianScreen::WheelPanel_On() {
   Click();
-  SetActive(WheelPopUp, true);
+  WheelPopUp.SetActive(true);
 }
 
 void MianScreen::WheelPanel_OF() {
   Click();
-  SetActive(WheelPopUp, false);
+  WheelPopUp.SetActive(false);
   services::WithAds([](services::AdsManager& ads) { ads.ShowInterstitialAd(); });
 }
 

@@ -18,13 +18,9 @@
 namespace menus {
 
 namespace {
-void SetActive(const engine::ObjectRef& ref, bool on) {
-  if (engine::GameObject* o = ref.Get()) o->SetActive(on);
-}
-
 // The day's object, when the list holds one for that day.
 void SetDay(const std::vector<engine::ObjectRef>& list, int day, bool on) {
-  if (day >= 0 && static_cast<size_t>(day) < list.size()) SetActive(list[static_cast<size_t>(day)], on);
+  if (day >= 0 && static_cast<size_t>(day) < list.size()) list[static_cast<size_t>(day)].SetActive(on);
 }
 
 bool IsDay(int day) { return day >= 0 && day < RewardTimer::kDays; }
@@ -119,7 +115,7 @@ void RewardTimer::ClaimedRewardDays() {
   const int day = shell::ReadInt(shell::keys::lastClaimedDay);
   if (day > kDays - 1 || !Due()) return;
   Offer(day);
-  SetActive(rewardPanel, true);
+  rewardPanel.SetActive(true);
   if (engine::Text* t = timeText.Get()) t->SetEnabled(false);  // no countdown while a reward waits
 }
 
@@ -153,7 +149,7 @@ void RewardTimer::ClaimReward(int i) {
     shell::WriteInt(shell::keys::lastClaimedDay, i);
   }
   ClaimedCheck(i);
-  SetActive(congratesPanel, true);
+  congratesPanel.SetActive(true);
   const int balance = shell::AddCoins(kDayRewards[static_cast<size_t>(i)]);
   if (MianScreen* screen = MianScreen::instance()) {
     screen->CoinsValue = balance;
@@ -170,17 +166,17 @@ void RewardTimer::ClaimedCheck(int x) {
 
 engine::Routine RewardTimer::delay() {
   co_await engine::WaitForSeconds(2);
-  SetActive(congratesPanel, false);
+  congratesPanel.SetActive(false);
 }
 
 void RewardTimer::back() {
   services::WithAds([](services::AdsManager& ads) { ads.ShowInterstitialAd(); });
-  SetActive(rewardPanel, false);
+  rewardPanel.SetActive(false);
 }
 
 void RewardTimer::ShowCalendar() {
   shell::PlaySound(&shell::SoundMnager::buttonClick);
-  SetActive(rewardPanel, true);
+  rewardPanel.SetActive(true);
 }
 
 void RewardTimer::DisplayTime(float timeToDisplay) {

@@ -12,10 +12,6 @@ namespace photo {
 namespace {
 static_assert(shell::keys::OldPath.name == device::Gallery::kSavedPathKey);
 
-void SetOn(const engine::ObjectRef& ref, bool on) {
-  if (engine::GameObject* o = ref.Get()) o->SetActive(on);
-}
-
 struct SaveAnswer {
   bool answered = false;
   bool stored = false;
@@ -38,7 +34,7 @@ void TakeScreenshot::TakeAShot() {
 }
 
 void TakeScreenshot::SetUi(bool on) {
-  for (const engine::ObjectRef& o : Ui) SetOn(o, on);
+  for (const engine::ObjectRef& o : Ui) o.SetActive(on);
 }
 
 engine::Routine TakeScreenshot::CaptureIt() {
@@ -65,16 +61,16 @@ engine::Routine TakeScreenshot::CaptureIt() {
   // The picture is encoded off the frame loop; the controls come back once it is stored.
   while (!answer->answered) co_await engine::NextFrame();
   if (!answer->stored && Notice) {
-    SetOn(Notice, true);
-    Invoke([notice = Notice] { SetOn(notice, false); }, kNoticeSeconds);
+    Notice.SetActive(true);
+    Invoke([notice = Notice] { notice.SetActive(false); }, kNoticeSeconds);
   }
   SetUi(true);
-  SetOn(nextBtn, true);
-  SetOn(CameraBtn, false);
+  nextBtn.SetActive(true);
+  CameraBtn.SetActive(false);
   co_await engine::WaitForEndOfFrame();
-  SetOn(blink, true);
+  blink.SetActive(true);
   co_await engine::WaitForEndOfFrame();
-  SetOn(blink, false);
+  blink.SetActive(false);
   e.log().Info(name);
 }
 

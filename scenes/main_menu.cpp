@@ -73,14 +73,6 @@ engine::Button& AddLabelledButton(GameObject& parent, const std::string& name, c
   return b;
 }
 
-// Calls an operation of the screen if it is still there when the button is pressed.
-template <class Script>
-std::function<void()> Bind(const engine::Ref<Script>& ref, void (Script::*op)()) {
-  return [ref, op] {
-    if (Script* s = ref.Get()) (s->*op)();
-  };
-}
-
 void AddCardLayers(GameObject& card, int character) {
   std::vector<PortraitLayer> layers;
   for (const char* layer : kCardLayers) layers.push_back({layer, art::kit::CharacterName(character, layer), {}});
@@ -107,9 +99,9 @@ void BuildCarousel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mia
   zone.AddComponent<engine::Body>();
   zone.AddComponent<menus::MainMenuColliderScript>();
   AddButton(canvas, "LeftMethod", "ui.btn.arrow.left", {{0.5f, 0.5f}, {160, 170}, {-420, kCardPosition.y}},
-            Bind(ref, &MianScreen::LeftMethod));
+            While(ref, &MianScreen::LeftMethod));
   AddButton(canvas, "RightMethod", "ui.btn.arrow.right", {{0.5f, 0.5f}, {160, 170}, {420, kCardPosition.y}},
-            Bind(ref, &MianScreen::RightMethod));
+            While(ref, &MianScreen::RightMethod));
 }
 
 // The buttons stay clear of the banner strips (150 pixels at each edge): at the top they
@@ -119,19 +111,19 @@ constexpr float kSideButtonsY = -460;
 void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScreen>& ref) {
   AddImage(canvas, "Logo", "logo", {{0.5f, 1}, {400, 178}, {0, -488}});
   // Its close look makes it answer Escape: on the bare main screen Escape asks whether to leave.
-  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, kSideButtonsY}}, Bind(ref, &MianScreen::EXitON));
+  AddButton(canvas, "EXitON", "ui.btn.close", {{0, 1}, {140, 150}, {100, kSideButtonsY}}, While(ref, &MianScreen::EXitON));
   // Under the exit button: the top banner holds the strip above the country bar.
   engine::Text& coins = AddCoinCounter(canvas, {{0, 1}, {260, 96}, {205, kSideButtonsY - 160}});
   screen._CoinsText = engine::Ref<engine::Text>(coins);
-  AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 450}}, Bind(ref, &MianScreen::PlayButton));
+  AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 450}}, While(ref, &MianScreen::PlayButton));
   AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 235}},
-                    Bind(ref, &MianScreen::TestingPlayBtn));
-  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow2}}, Bind(ref, &MianScreen::WheelPanel_On));
+                    While(ref, &MianScreen::TestingPlayBtn));
+  AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow2}}, While(ref, &MianScreen::WheelPanel_On));
   AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow1}}, [ref] {
     if (MianScreen* s = ref.Get()) s->openLink(kGameLink);
   });
   AddButton(canvas, "showCountryBar", "ui.btn.heart", {{1, 0}, {160, kSideButtonHeight}, {-120, kSideRow2}},
-            Bind(ref, &MianScreen::showCountryBar));
+            While(ref, &MianScreen::showCountryBar));
 }
 
 // The settings helper brings the panel and its opener; the screen holds the panel.
@@ -150,8 +142,8 @@ void BuildExitPanel(GameObject& canvas, MianScreen& screen, const engine::Ref<Mi
   card.sliced = true;
   AddText(card.gameObject(), "Title", "Leaving already?", 64, {{0.5f, 1}, {760, 120}, {0, -80}}).color = kWhite;
   AddText(card.gameObject(), "Question", "Do you want to close the game?", 46, {{0.5f, 0.5f}, {760, 120}, {0, 30}});
-  AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, Bind(ref, &MianScreen::GameExit2));
-  AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, Bind(ref, &MianScreen::EXitOFF));
+  AddButton(card.gameObject(), "GameExit2", "ui.btn.tick", {{0.5f, 0}, {160, 170}, {-150, 130}}, While(ref, &MianScreen::GameExit2));
+  AddButton(card.gameObject(), "EXitOFF", "ui.btn.close", {{0.5f, 0}, {160, 170}, {150, 130}}, While(ref, &MianScreen::EXitOFF));
   screen.ExitPanel = engine::ObjectRef(panel);
   panel.AddComponent<shell::ExitBigBanner>();
   panel.SetActive(false);
@@ -180,16 +172,16 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
   AddText(heading.gameObject(), "Title", "LUCKY WHEEL", 76, {{0.5f, 0.5f}, {640, 110}, {0, 6}});
   screen.SetWheel(AddWheel(popUp, centre));
   engine::Button& spin = AddButton(popUp, "SpinBtn", "wheel.button", {{0.5f, 0.5f}, {236, 244}, centre},
-                                   Bind(ref, &MianScreen::Spin_MethodBtn));
+                                   While(ref, &MianScreen::Spin_MethodBtn));
   spin.interactable = false;
   spin.gameObject().AddComponent<menus::InteractableLook>();
   screen.SpinBtn = engine::Ref<engine::Button>(spin);
   AddText(popUp, "Hint", "Watch an ad, then spin to win coins!", 44, {{0.5f, 0.5f}, {900, 80}, {0, -600}}).color = kWhite;
   engine::Button& watch = AddLabelledButton(popUp, "WatchAdBtn", "ui.btn.pill.teal", "WATCH AD", {{0.5f, 0.5f}, {520, 150}, {0, -720}},
-                                            Bind(ref, &MianScreen::Show_Add));
+                                            While(ref, &MianScreen::Show_Add));
   watch.gameObject().AddComponent<menus::InteractableLook>();
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);
-  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -250}}, Bind(ref, &MianScreen::WheelPanel_OF));
+  AddButton(popUp, "WheelPanel_OF", "ui.btn.close", {{1, 1}, {140, 150}, {-100, -250}}, While(ref, &MianScreen::WheelPanel_OF));
 
   screen._Coinsparticle = engine::Ref<engine::ParticleSystem>(AddCoinBurst(popUp, "_Coinsparticle", centre));
   screen.WheelPopUp = engine::ObjectRef(popUp);
@@ -235,7 +227,7 @@ void BuildFlagStep(GameObject& bg, menus::countrySelection& profile, const engin
     profile.allFlags.push_back(sprite);
     profile.allBtns.emplace_back(o.GetComponent<engine::Image>());
   }
-  AddButton(flags, "clickNamesBtn", "ui.btn.next", {{0.5f, 0.5f}, {170, 180}, {380, -680}}, Bind(ref, &menus::countrySelection::clickNamesBtn));
+  AddButton(flags, "clickNamesBtn", "ui.btn.next", {{0.5f, 0.5f}, {170, 180}, {380, -680}}, While(ref, &menus::countrySelection::clickNamesBtn));
   engine::Image& heading = AddImage(flags, "selectYourCountryPanel", "ui.panel.notice", {{0.5f, 0.5f}, {640, 120}, {-40, 130}});
   heading.sliced = true;
   AddText(heading.gameObject(), "Heading", "Choose your country", 50, {{0.5f, 0.5f}, {600, 90}, {0, 4}});
@@ -263,11 +255,11 @@ void BuildNameStep(GameObject& bg, menus::countrySelection& profile, const engin
     if (menus::countrySelection* s = ref.Get()) s->onEnteringName();
   });
   engine::Button& next = AddButton(c, "nextBtn", "ui.btn.next", {{0.5f, 0}, {190, 200}, {150, 150}},
-                                   Bind(ref, &menus::countrySelection::nextBtnClick));
-  next.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
+                                   While(ref, &menus::countrySelection::nextBtnClick));
+  next.AddListener(While(ref, &menus::countrySelection::hideBigBanner));
   // Return takes the typed name, as the next button does.
   next.shortcut = engine::kConfirmKey;
-  AddButton(c, "clickFlagsBtn", "ui.btn.back", {{0.5f, 0}, {170, 180}, {-150, 150}}, Bind(ref, &menus::countrySelection::clickFlagsBtn));
+  AddButton(c, "clickFlagsBtn", "ui.btn.back", {{0.5f, 0}, {170, 180}, {-150, 150}}, While(ref, &menus::countrySelection::clickFlagsBtn));
 
   auto& handle = names.AddComponent<menus::textHandle>();
   handle.nextBtn = engine::ObjectRef(next.gameObject());
@@ -296,8 +288,8 @@ void BuildCountryBar(GameObject& canvas, MianScreen& screen) {
   BuildNameStep(bg, profile, ref);
   // Closing skips the profile from either step, and puts the top banner back.
   engine::Button& close = AddButton(bg, "nextBtnClick", "ui.btn.close", {{1, 1}, {130, 140}, {-80, -830}},
-                                    Bind(ref, &menus::countrySelection::nextBtnClick));
-  close.AddListener(Bind(ref, &menus::countrySelection::hideBigBanner));
+                                    While(ref, &menus::countrySelection::nextBtnClick));
+  close.AddListener(While(ref, &menus::countrySelection::hideBigBanner));
   profile.bgData = engine::ObjectRef(bg);
   screen.countryName = engine::ObjectRef(bar);
   bar.SetActive(false);

@@ -46,12 +46,6 @@ engine::GameObject& Toggle(engine::GameObject& panel, const std::string& button,
   return pic;
 }
 
-// Binds a panel button to a SoundSetting operation; the setting may be gone by the click.
-std::function<void()> Call(engine::Ref<shell::SoundSetting> setting, void (shell::SoundSetting::*op)()) {
-  return [setting, op] {
-    if (shell::SoundSetting* s = setting.Get()) (s->*op)();
-  };
-}
 }  // namespace
 
 void AddSettingsPanel(engine::GameObject& canvas) {
@@ -75,13 +69,13 @@ void AddSettingsPanel(engine::GameObject& canvas) {
   AddImage(panel, "Board", "ui.panel.settings", {{0.5f, 0.5f}, {900, 1100}, {0, kLift}}).sliced = true;
   AddText(panel, "Title", "Settings", 84, {{0.5f, 0.5f}, {700, 120}, {0, 468 + kLift}}).color = engine::Color::Hex(0xFFFFFF);
   setting.SoundButton = &Toggle(panel, "SoundBtn", "SoundButton", setting.VolumeOnImg, "Sound", -190,
-                                Call(ref, &shell::SoundSetting::SoundBtn));
+                                While(ref, &shell::SoundSetting::SoundBtn));
   setting.MusicButton = &Toggle(panel, "MusicBtn", "MusicButton", setting.MusicOnImg, "Music", 190,
-                                Call(ref, &shell::SoundSetting::MusicBtn));
+                                While(ref, &shell::SoundSetting::MusicBtn));
   AddButton(panel, "Cross", "ui.btn.close", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.close", {150, 166}), {260, 490 + kLift}},
-            Call(ref, &shell::SoundSetting::Cross));
+            While(ref, &shell::SoundSetting::Cross));
   AddButton(panel, "HomeMethod", "ui.btn.home", {{0.5f, 0.5f}, SpriteSize(e, "ui.btn.home", {170, 186}), {0, -330 + kLift}},
-            Call(ref, &shell::SoundSetting::HomeMethod));
+            While(ref, &shell::SoundSetting::HomeMethod));
   panel.AddComponent<shell::ExitBigBanner>();
   panel.SetActive(false);
 

@@ -42,11 +42,14 @@ engine::Image& AddBar(engine::GameObject& parent, const std::string& name, const
 
 // A button callback that runs an operation of a script while the script is alive.
 template <class Script, class Base>
-std::function<void()> While(Script& script, void (Base::*op)()) {
-  const engine::Ref<Script> ref(&script);
+std::function<void()> While(const engine::Ref<Script>& ref, void (Base::*op)()) {
   return [ref, op] {
     if (Script* s = ref.Get()) (s->*op)();
   };
+}
+template <class Script, class Base>
+std::function<void()> While(Script& script, void (Base::*op)()) {
+  return While(engine::Ref<Script>(&script), op);
 }
 
 }  // namespace scenes

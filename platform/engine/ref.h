@@ -11,6 +11,10 @@ class ObjectRef {
   ObjectRef(const GameObject& o) : id_(o.Id()) {}
   GameObject* Get() const { return Engine::Current().Resolve(id_); }
   explicit operator bool() const { return Get() != nullptr; }
+  // Switches the object on or off if it still exists; a destroyed one is left alone.
+  void SetActive(bool on) const {
+    if (GameObject* o = Get()) o->SetActive(on);
+  }
   ObjectId Id() const { return id_; }
   friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
