@@ -64,15 +64,6 @@ constexpr Vec2 kCardPosition{0, -60};
 constexpr std::array<const char*, 10> kCardLayers{"hair.back", "body", "pants",    "shirt",      "shoes",
                                                   "head",      "eyes", "eyebrows", "lips.smile", "hair.front"};
 
-engine::Button& AddLabelledButton(GameObject& parent, const std::string& name, const std::string& sprite,
-                                  const std::string& label, const Place& place, std::function<void()> onClick) {
-  engine::Button& b = AddButton(parent, name, sprite, place, std::move(onClick));
-  b.gameObject().GetComponent<engine::Image>()->sliced = true;
-  engine::Text& t = AddText(b.gameObject(), "Label", label, 48, {{0.5f, 0.5f}, {place.size.x - 80, 90}, {0, 6}});
-  t.color = kWhite;
-  return b;
-}
-
 void AddCardLayers(GameObject& card, int character) {
   std::vector<PortraitLayer> layers;
   for (const char* layer : kCardLayers) layers.push_back({layer, art::kit::CharacterName(character, layer), {}});
@@ -116,7 +107,7 @@ void BuildHud(GameObject& canvas, MianScreen& screen, const engine::Ref<MianScre
   engine::Text& coins = AddCoinCounter(canvas, {{0, 1}, {260, 96}, {205, kSideButtonsY - 160}});
   screen._CoinsText = engine::Ref<engine::Text>(coins);
   AddButton(canvas, "PlayButton", "ui.btn.play", {{0.5f, 0}, {260, 270}, {0, 450}}, While(ref, &MianScreen::PlayButton));
-  AddLabelledButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", {{0.5f, 0}, {560, 160}, {0, 235}},
+  AddPillButton(canvas, "TestingPlayBtn", "ui.btn.pill.violet", "DRESS-UP STUDIO", 48, {{0.5f, 0}, {560, 160}, {0, 235}},
                     While(ref, &MianScreen::TestingPlayBtn));
   AddButton(canvas, "WheelPanel_On", "ui.btn.wheel", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow2}}, While(ref, &MianScreen::WheelPanel_On));
   AddButton(canvas, "openLink", "ui.btn.link", {{0, 0}, {160, kSideButtonHeight}, {120, kSideRow1}}, [ref] {
@@ -177,7 +168,7 @@ void BuildWheelPopUp(GameObject& canvas, MianScreen& screen, const engine::Ref<M
   spin.gameObject().AddComponent<menus::InteractableLook>();
   screen.SpinBtn = engine::Ref<engine::Button>(spin);
   AddText(popUp, "Hint", "Watch an ad, then spin to win coins!", 44, {{0.5f, 0.5f}, {900, 80}, {0, -600}}).color = kWhite;
-  engine::Button& watch = AddLabelledButton(popUp, "WatchAdBtn", "ui.btn.pill.teal", "WATCH AD", {{0.5f, 0.5f}, {520, 150}, {0, -720}},
+  engine::Button& watch = AddPillButton(popUp, "WatchAdBtn", "ui.btn.pill.teal", "WATCH AD", 48, {{0.5f, 0.5f}, {520, 150}, {0, -720}},
                                             While(ref, &MianScreen::Show_Add));
   watch.gameObject().AddComponent<menus::InteractableLook>();
   screen.WatchAdBtn = engine::Ref<engine::Button>(watch);

@@ -16,7 +16,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr int kPopUpOrder = 50;
-const engine::Color kWhite = engine::Color::Hex(0xFFFFFF);
 const engine::Color kCellBack = engine::Color::Hex(0xF3E6FF);
 // The pop-up keeps clear of the top and bottom banners (150 px each): its title and close
 // button below the one, its buttons above the other.
@@ -42,14 +41,6 @@ GameObject& PopUp(GameObject& canvas, const std::string& name) {
   AddImage(o, name + "Back", "ui.panel.plain", {{0.5f, 0.5f}, kBackSize, {0, 0}}).sliced = true;
   o.SetActive(false);
   return o;
-}
-
-engine::Button& Labelled(GameObject& parent, const std::string& name, const std::string& label, Vec2 at,
-                         std::function<void()> onClick) {
-  engine::Button& b = AddButton(parent, name, "ui.btn.pill.violet", {{0.5f, 0}, {400, 130}, at}, std::move(onClick));
-  b.gameObject().GetComponent<engine::Image>()->sliced = true;
-  AddText(b.gameObject(), name + "Label", label, 44, {{0.5f, 0.5f}, {340, 90}, {0, 6}}).color = kWhite;
-  return b;
 }
 
 GameObject& EmptyHint(GameObject& holder, const std::string& name) {
@@ -103,7 +94,7 @@ void AddAlbum(GameObject& canvas) {
   panel.OneByOne = engine::Ref<photo::AlbumImages>(AddOneByOne(popUp));
   panel.Grid = engine::Ref<photo::AlbumImages>(AddGrid(popUp, "AlbumGrid"));
   AddText(popUp, "AlbumTitle", "My looks", 64, {{0.5f, 1}, {600, 100}, {0, kTopRow}});
-  engine::Button& mode = Labelled(popUp, "SwitchMode", "Grid", {0, kBottomRow + 15}, While(panel, &photo::AlbumPanel::SwitchMode));
+  engine::Button& mode = AddPillButton(popUp, "SwitchMode", "ui.btn.pill.violet", "Grid", 44, {{0.5f, 0}, {400, 130}, {0, kBottomRow + 15}}, While(panel, &photo::AlbumPanel::SwitchMode));
   panel.ModeLabel = engine::Ref<engine::Text>(*mode.gameObject().GetComponentInChildren<engine::Text>());
   AddButton(popUp, "CloseAlbum", "ui.btn.close", {{1, 1}, {130, 140}, {-90, kTopRow}}, While(panel, &photo::AlbumPanel::CloseAlbum));
   AddButton(canvas, "OpenAlbum", "ui.btn.album", {{1, 0}, {160, kSideButtonHeight}, {-120, kSideRow3}}, While(panel, &photo::AlbumPanel::OpenAlbum));

@@ -54,6 +54,15 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
   return b;
 }
 
+engine::Button& AddPillButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                              const std::string& label, float px, const Place& place, std::function<void()> onClick) {
+  engine::Button& b = AddButton(parent, name, sprite, place, std::move(onClick));
+  b.gameObject().GetComponent<engine::Image>()->sliced = true;
+  const Place inside{{0.5f, 0.5f}, {place.size.x - 60, 90}, {0, 6}};
+  AddText(b.gameObject(), name + "Label", label, px, inside).color = engine::Color::Hex(0xFFFFFF);
+  return b;
+}
+
 engine::ParticleSystem& AddCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 position) {
   auto& particles = Element(parent, name, {{0.5f, 0.5f}, {10, 10}, position}).AddComponent<engine::ParticleSystem>();
   particles.sprite = "fx.coin";

@@ -30,6 +30,9 @@ engine::Image& AddBackdrop(engine::GameObject& canvas, const std::string& name, 
 engine::Text& AddText(engine::GameObject& parent, const std::string& name, const std::string& text, float px, const Place& place);
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, const Place& place,
                           std::function<void()> onClick);
+// A sliced pill button with its word in white, the word's text named name + "Label".
+engine::Button& AddPillButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                              const std::string& label, float px, const Place& place, std::function<void()> onClick);
 // A burst of coins flying up and falling, played when coins are won.
 engine::ParticleSystem& AddCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 position);
 // The coin counter: a pill with a coin at its left end and the balance, _CoinsText, inside.
