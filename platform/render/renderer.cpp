@@ -32,9 +32,14 @@ constexpr int64_t kComposeOverlap = 2;
 // Sprite textures may take this many screens of the target's pixels, and at least the floor.
 constexpr size_t kBudgetScreens = 10;
 constexpr size_t kBudgetFloor = size_t{32} << 20;
+// Text textures may take one screen and at least the floor.
+constexpr size_t kTextFloor = size_t{4} << 20;
+// Rasters in flight on the workers: two screens, and at least the floor.
+constexpr size_t kInFlightScreens = 2;
+constexpr size_t kInFlightFloor = size_t{16} << 20;
 
-size_t DefaultBudget(int width, int height) {
-  return std::max(kBudgetFloor, kBudgetScreens * 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+size_t Screens(size_t screens, int width, int height, size_t floor) {
+  return std::max(floor, screens * 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
 Uint8 ToByte(float v) {
@@ -165,6 +170,8 @@ struct Renderer::Impl {
     if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
       maxSide = std::min(info.max_texture_width, info.max_texture_height);
     sprites = std::make_unique<SpriteCache>(log, maxSide);
+    // Composed layers live as long as the cache: both belong to this renderer.
+    sprites->ShareBudget([this] { return still.Bytes(); }, [this] { still.DropLayers(); });
     texts = std::make_unique<TextCache>(log);
     UpdateSize();
   }
@@ -172,14 +179,17 @@ struct Renderer::Impl {
   void UpdateSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) != 0) return;
+    const bool resized = w != width || h != height;
     width = w;
     height = h;
     area = FitGameArea(w, h);
     world = WorldToPixels(area);
-    if (!sprites) return;
+    if (!sprites || !resized) return;
     // Rasters bigger than twice the target only cost memory: scale those up instead.
     sprites->SetTargetSide(2 * std::max(w, h));
-    if (!budgetSet) sprites->SetBudget(DefaultBudget(w, h));
+    sprites->SetInFlightCap(Screens(kInFlightScreens, w, h, kInFlightFloor));
+    texts->SetBudget(Screens(1, w, h, kTextFloor));
+    if (!budgetSet) sprites->SetBudget(Screens(kBudgetScreens, w, h, kBudgetFloor));
   }
 
   void ReportMissing(const std::string& name) {
@@ -283,7 +293,8 @@ struct Renderer::Impl {
     return axis(ink.x, ink.w, src.x, src.w, piece.x, piece.w) && axis(ink.y, ink.h, src.y, src.h, piece.y, piece.h);
   }
 
-  static void Tint(const TextureView& tex, const engine::Color& color, bool rotated) {
+  // Returns whether the copy is plain (opaque pixels, nothing blended).
+  static bool Tint(const TextureView& tex, const engine::Color& color, bool rotated) {
     const Uint8 alpha = ToByte(color.a);
     SDL_SetTextureColorMod(tex.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(tex.texture, alpha);
@@ -292,16 +303,18 @@ struct Renderer::Impl {
     SDL_SetTextureBlendMode(tex.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A stand-in shows for a few frames of motion: the quick scaling is enough there.
     SDL_SetTextureScaleMode(tex.texture, tex.standIn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return copy;
   }
 
   // Nine-slice panels are painted whole at their drawn size (corners unscaled), so they
   // draw as one plain copy.
-  void DrawSliced(const engine::SpriteDef& def, const engine::DrawSprite& s, const Quad& quad, const Placement& at) {
+  bool DrawSliced(const engine::SpriteDef& def, const engine::DrawSprite& s, const Quad& quad, const Placement& at) {
     const TextureView tex =
         sprites->Get(renderer.get(), def, quad.rect.w, quad.rect.h, frameNumber, world.ReferenceScale());
-    if (!tex.texture) return;
-    Tint(tex, s.color, at.angle != 0);
+    if (!tex.texture) return false;
+    const bool plain = Tint(tex, s.color, at.angle != 0);
     DrawPart(tex, Uv{}, quad, at);
+    return plain;
   }
 
   static Placement PlacementOf(const engine::DrawSprite& s) {
@@ -312,33 +325,32 @@ struct Renderer::Impl {
     return {-static_cast<double>(Finite(s.rotation)), static_cast<SDL_RendererFlip>(flip)};
   }
 
-  void DrawSprite(const engine::DrawSprite& s, const engine::SpriteCatalogue& catalogue) {
+  // Returns whether the sprite covered its whole quad with opaque pixels.
+  bool DrawSprite(const engine::DrawSprite& s, const engine::SpriteCatalogue& catalogue) {
     const engine::SpriteDef* def = catalogue.Find(s.sprite);
     if (!def) {
       ReportMissing(s.sprite);
-      return;
+      return false;
     }
     const std::optional<Quad> quad = ToQuad(s.center, s.size);
     const float amount = s.fill == engine::FillMethod::None ? 1.0f : Unit(s.fillAmount);
-    if (!quad || amount <= 0 || ToByte(s.color.a) == 0) return;
+    if (!quad || amount <= 0 || ToByte(s.color.a) == 0) return false;
     const Placement at = PlacementOf(s);
-    if (s.sliced && !def->slice.Empty()) {
-      DrawSliced(*def, s, *quad, at);
-      return;
-    }
+    if (s.sliced && !def->slice.Empty()) return DrawSliced(*def, s, *quad, at);
     const PixelRect& q = quad->rect;
     if (s.fill == engine::FillMethod::Radial360 && amount < 1) {
       const TextureView tex =
           sprites->GetRadial(renderer.get(), *def, q.w, q.h, {amount, s.fillOrigin, s.fillClockwise}, frameNumber);
-      if (!tex.texture) return;
+      if (!tex.texture) return false;
       Tint(tex, s.color, at.angle != 0);
       DrawPart(tex, Uv{}, *quad, at);
-      return;
+      return false;
     }
     const TextureView tex = sprites->Get(renderer.get(), *def, q.w, q.h, frameNumber);
-    if (!tex.texture) return;
-    Tint(tex, s.color, at.angle != 0);
+    if (!tex.texture) return false;
+    const bool plain = Tint(tex, s.color, at.angle != 0);
     DrawPart(tex, FillPart(s.fill, amount, s.fillOrigin), *quad, at);
+    return plain && amount >= 1;
   }
 
   // Unit-square points to target vertices, rotated about the quad centre.
@@ -361,21 +373,21 @@ struct Renderer::Impl {
                        static_cast<int>(indices.size()));
   }
 
-  void DrawRect(const engine::DrawSprite& s) {
+  bool DrawRect(const engine::DrawSprite& s) {
     const std::optional<Quad> quad = ToQuad(s.center, s.size);
     const float amount = s.fill == engine::FillMethod::None ? 1.0f : Unit(s.fillAmount);
     const SDL_Color color{ToByte(s.color.r), ToByte(s.color.g), ToByte(s.color.b), ToByte(s.color.a)};
-    if (!quad || amount <= 0 || color.a == 0) return;
+    if (!quad || amount <= 0 || color.a == 0) return false;
     const Placement at = PlacementOf(s);
     SDL_SetRenderDrawBlendMode(renderer.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (s.fill == engine::FillMethod::Radial360 && amount < 1) {
       DrawPolygon(RadialFan(amount, s.fillOrigin, s.fillClockwise), *quad, at, color);
-      return;
+      return false;
     }
     const Uv uv = FillPart(s.fill, amount, s.fillOrigin);
     if (at.angle != 0) {
       DrawPolygon({{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}}, *quad, at, color);
-      return;
+      return false;
     }
     const PixelRect& q = quad->rect;
     SDL_Rect piece{Along(q.x, q.w, uv.u0), Along(q.y, q.h, uv.v0), Along(q.x, q.w, uv.u1) - Along(q.x, q.w, uv.u0),
@@ -384,6 +396,7 @@ struct Renderer::Impl {
     if (at.flip & SDL_FLIP_VERTICAL) piece.y = 2 * q.y + q.h - piece.y - piece.h;
     SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer.get(), &piece);
+    return color.a == 255 && amount >= 1;
   }
 
   void DrawText(const engine::DrawText& t) {
@@ -442,12 +455,14 @@ struct Renderer::Impl {
     texts->EndFrame(frameNumber);
   }
 
-  void DrawOne(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue) {
+  // Returns whether the item covered its whole quad with opaque pixels.
+  bool DrawOne(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue) {
     switch (item.kind) {
-      case engine::DrawItem::Kind::Sprite: DrawSprite(item.sprite, catalogue); break;
-      case engine::DrawItem::Kind::Rect: DrawRect(item.sprite); break;
-      case engine::DrawItem::Kind::Text: DrawText(item.text); break;
+      case engine::DrawItem::Kind::Sprite: return DrawSprite(item.sprite, catalogue);
+      case engine::DrawItem::Kind::Rect: return DrawRect(item.sprite);
+      case engine::DrawItem::Kind::Text: DrawText(item.text); return false;
     }
+    return false;
   }
 
   void Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
@@ -490,32 +505,49 @@ struct Renderer::Impl {
     return true;
   }
 
-  // Draws the run into a texture of its bounds, the way the frame would draw it, and keeps
-  // it with straight alpha like every other texture. Null when a part is not painted at its
-  // size yet (the layer would keep a stand-in) or the target cannot be made.
-  StillLayers::Layer* Compose(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
-                              const engine::SpriteCatalogue& catalogue) {
+  // The on-screen bounds of a run and whether its parts overlap enough to be worth
+  // composing; the first item's clipped quad is `base`.
+  struct RunBox {
+    PixelRect box, base;
+    bool worth = false;
+  };
+
+  RunBox BoundsOf(const std::vector<engine::DrawItem>& items, size_t first, size_t last) const {
     int x0 = area.w, y0 = area.h, x1 = 0, y1 = 0;
     int64_t covered = 0;  // pixels the parts draw, overlaps counted each time
+    RunBox run;
     for (size_t i = first; i < last; ++i) {
       const std::optional<Quad> quad = ToQuad(items[i].sprite.center, items[i].sprite.size);
       if (!quad) continue;
       const int qx0 = std::max(quad->rect.x, 0), qy0 = std::max(quad->rect.y, 0);
       const int qx1 = std::min(quad->rect.x + quad->rect.w, area.w), qy1 = std::min(quad->rect.y + quad->rect.h, area.h);
       if (qx1 <= qx0 || qy1 <= qy0) continue;
+      if (i == first) run.base = {qx0, qy0, qx1 - qx0, qy1 - qy0};
       covered += int64_t{qx1 - qx0} * (qy1 - qy0);
       x0 = std::min(x0, qx0);
       y0 = std::min(y0, qy0);
       x1 = std::max(x1, qx1);
       y1 = std::max(y1, qy1);
     }
-    if (x1 <= x0 || y1 <= y0) return nullptr;
-    const PixelRect box{x0, y0, x1 - x0, y1 - y0};
+    if (x1 <= x0 || y1 <= y0) return run;
+    run.box = {x0, y0, x1 - x0, y1 - y0};
     // Parts spread apart save nothing: the layer would blend its empty space instead.
-    if (covered < int64_t{box.w} * box.h * kComposeOverlap) {
-      still.Decline(run);
+    run.worth = covered >= int64_t{run.box.w} * run.box.h * kComposeOverlap;
+    return run;
+  }
+
+  // Draws the run into a texture of its bounds, the way the frame would draw it. Null when
+  // a part is not painted at its size yet (the layer would keep a stand-in), the texture
+  // budget has no room for it, or the target cannot be made.
+  StillLayers::Layer* Compose(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
+                              const engine::SpriteCatalogue& catalogue) {
+    const RunBox bounds = BoundsOf(items, first, last);
+    const PixelRect& box = bounds.box;
+    if (!bounds.worth) {
+      if (box.w > 0) still.Decline(run);
       return nullptr;
     }
+    if (!sprites->MakeRoom(static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4, frameNumber)) return nullptr;
     TexturePtr target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
     if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
       RestoreTarget();
@@ -530,21 +562,36 @@ struct Renderer::Impl {
     world.originY -= box.y;
     area = {0, 0, box.w, box.h};
     const uint64_t misses = sprites->Misses();
-    for (size_t i = first; i < last; ++i) DrawOne(items[i], catalogue);
+    // On an opaque base the parts blend exactly as they would on the frame.
+    const bool opaqueBase = DrawOne(items[first], catalogue) && bounds.base == box;
+    for (size_t i = first + 1; i < last; ++i) DrawOne(items[i], catalogue);
     world = frameWorld;
     area = frameArea;
-    // Layers blended onto a clear target leave premultiplied colour behind.
-    std::vector<uint32_t> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
-    const bool painted = misses == sprites->Misses() &&
-                         SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) == 0;
+    TexturePtr texture = misses == sprites->Misses() ? LayerTexture(std::move(target), box, opaqueBase) : nullptr;
     RestoreTarget();
-    if (!painted) return nullptr;
-    const bool opaque = StraightFromBlended(pixels);
-    TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), box.w * 4) != 0) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!texture) return nullptr;
     still.Keep(run, {std::move(texture), box, frameNumber});
     return still.Find(run, frameNumber);
+  }
+
+  // The composed target as a layer texture: an opaque one is used as it is; otherwise the
+  // parts were blended onto a clear target and left premultiplied colour behind, which is
+  // read back and made straight like every other texture.
+  TexturePtr LayerTexture(TexturePtr target, const PixelRect& box, bool opaque) {
+    if (opaque) {
+      SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+      return target;
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) != 0)
+      return nullptr;
+    RestoreTarget();
+    target.reset();  // before the copy is made, so the two are not held at once
+    const bool allOpaque = StraightFromBlended(pixels);
+    TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), box.w * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), allOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture;
   }
 
   void RestoreTarget() {
@@ -877,6 +924,8 @@ void Renderer::SetComposeStill(bool on) {
 uint64_t Renderer::StillLayersMade() const { return impl_->still.Made(); }
 uint64_t Renderer::SpriteMisses() const { return impl_->sprites->Misses(); }
 size_t Renderer::SpriteBytes() const { return impl_->sprites->Bytes(); }
+size_t Renderer::StillLayerBytes() const { return impl_->still.Bytes(); }
+size_t Renderer::TextBytes() const { return impl_->texts->Bytes(); }
 
 void Renderer::ClearCache() {
   impl_->sprites->Clear();

@@ -124,14 +124,19 @@ class Renderer {
   uint64_t StillLayersMade() const;
   // Sprite draws that found no texture ready at their size, since the renderer was made.
   uint64_t SpriteMisses() const;
-  // Bytes of sprite textures held now.
+  // Bytes of sprite textures, composed layers and text textures held now.
   size_t SpriteBytes() const;
+  size_t StillLayerBytes() const;
+  size_t TextBytes() const;
 
   // Drops every cached sprite and text texture (e.g. after a sprite was redefined).
   void ClearCache();
-  // Hard cap for cached sprite textures in bytes (default: ten screens of the target, at
-  // least 32 MiB). Room for a new texture is made from the least recently used; a sprite
-  // larger than the whole budget is refused with a log line and draws nothing.
+  // Hard cap for cached sprite textures and composed layers together, in bytes (default:
+  // ten screens of the target, at least 32 MiB). Room for a new texture is made from the
+  // least recently used; a layer is composed only where sprites not drawn in this frame
+  // can make room for it, and layers go when this frame's sprites need their room. A
+  // sprite larger than the whole budget is refused with a log line and draws nothing.
+  // Texts have a budget of their own: one screen, at least 4 MiB.
   void SetCacheBudget(size_t bytes);
 
   // Target size in pixels (the window's drawable size, which is larger on high-DPI).

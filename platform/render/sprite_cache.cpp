@@ -66,7 +66,16 @@ struct SpriteCache::Pool {
   std::condition_variable done;  // a raster is ready
   std::deque<std::pair<Key, PaintJob>> queue;
   std::vector<std::pair<Key, Raster>> finished;
+  size_t inFlight = 0;  // bytes of canvases being painted and of rasters not collected yet
+  size_t cap = SIZE_MAX;
   bool stop = false;
+
+  // The next job may start when it fits under the cap, or alone.
+  bool MayStart() const {
+    if (queue.empty()) return false;
+    const PaintJob& next = queue.front().second;
+    return inFlight == 0 || inFlight + TextureBytes(next.width, next.height) <= cap;
+  }
 
   void Run() {
 #if defined(__linux__)
@@ -75,20 +84,41 @@ struct SpriteCache::Pool {
 #endif
     while (true) {
       std::pair<Key, PaintJob> job;
+      size_t canvas = 0;
       {
         std::unique_lock lock(mutex);
-        work.wait(lock, [&] { return stop || !queue.empty(); });
+        work.wait(lock, [&] { return stop || MayStart(); });
         if (stop) return;
         job = std::move(queue.front());
         queue.pop_front();
+        canvas = TextureBytes(job.second.width, job.second.height);
+        inFlight += canvas;
       }
       Raster raster = PaintRaster(job.second);
       {
         std::lock_guard lock(mutex);
+        inFlight = inFlight - canvas + RasterBytes(raster);
         finished.emplace_back(std::move(job.first), std::move(raster));
       }
       done.notify_all();
+      work.notify_all();  // a smaller raster may leave room for the next job
     }
+  }
+
+  // Takes finished rasters, oldest first, about `most` bytes of them and at least one.
+  std::vector<std::pair<Key, Raster>> Take(size_t most) {
+    std::vector<std::pair<Key, Raster>> taken;
+    {
+      std::lock_guard lock(mutex);
+      size_t bytes = 0, n = 0;
+      for (; n < finished.size() && (n == 0 || bytes + RasterBytes(finished[n].second) <= most); ++n)
+        bytes += RasterBytes(finished[n].second);
+      taken.assign(std::make_move_iterator(finished.begin()), std::make_move_iterator(finished.begin() + n));
+      finished.erase(finished.begin(), finished.begin() + n);
+      inFlight -= bytes;
+    }
+    if (!taken.empty()) work.notify_all();
+    return taken;
   }
 };
 
@@ -115,7 +145,32 @@ void SpriteCache::Report(const std::string& name, const std::string& error) {
 
 void SpriteCache::SetBudget(size_t bytes) {
   budget_ = bytes;
-  Evict(budget_, frame_, true);
+  Evict(Room(0), frame_, true);
+}
+
+void SpriteCache::ShareBudget(std::function<size_t()> held, std::function<void()> release) {
+  held_ = std::move(held);
+  release_ = std::move(release);
+}
+
+size_t SpriteCache::Held() const { return held_ ? held_() : 0; }
+
+size_t SpriteCache::Room(size_t bytes) const {
+  const size_t taken = Held() + bytes;
+  return taken < budget_ ? budget_ - taken : 0;
+}
+
+bool SpriteCache::MakeRoom(size_t bytes, uint64_t frame) {
+  Evict(Room(bytes), frame, true);
+  return bytes_ + Held() + bytes <= budget_;
+}
+
+void SpriteCache::SetInFlightCap(size_t bytes) {
+  {
+    std::lock_guard lock(pool_->mutex);
+    pool_->cap = std::max<size_t>(bytes, 1);
+  }
+  pool_->work.notify_all();
 }
 
 bool SpriteCache::Fits(const std::string& name, int width, int height) {
@@ -181,8 +236,10 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
   // Room first, so the budget holds at every moment: what this frame has not drawn goes
   // before what it has.
   const size_t bytes = RasterBytes(raster);
-  Evict(budget_ - bytes, frame, true);
-  Evict(budget_ - bytes, frame, false);
+  Evict(Room(bytes), frame, true);
+  // Composed layers go before sprites this frame draws: they are made again from them.
+  if (bytes_ + Held() + bytes > budget_ && release_) release_();
+  Evict(Room(bytes), frame, false);
   TexturePtr texture = MakeTexture(renderer, raster);
   if (!texture) {
     Report(name, "cannot make a " + std::to_string(raster.width) + "x" + std::to_string(raster.height) +
@@ -233,12 +290,8 @@ void SpriteCache::Paint(std::vector<PaintJob> jobs, int threads) {
   }
 }
 
-void SpriteCache::Collect(SDL_Renderer* renderer) {
-  std::vector<std::pair<Key, Raster>> done;
-  {
-    std::lock_guard lock(pool_->mutex);
-    done.swap(pool_->finished);
-  }
+void SpriteCache::Collect(SDL_Renderer* renderer, size_t most) {
+  std::vector<std::pair<Key, Raster>> done = pool_->Take(most);
   for (auto& [key, raster] : done) {
     pending_.erase(key);
     const auto& [name, width, height, sliceScale] = key;
@@ -259,7 +312,7 @@ void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
     if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
   }
   while (true) {
-    Collect(renderer);
+    Collect(renderer, SIZE_MAX);
     if (!pending_.contains(key)) return;
     std::unique_lock lock(pool_->mutex);
     pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
@@ -269,7 +322,7 @@ void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
   // Textures are made here while the workers keep painting, rather than all at the end.
   while (true) {
-    Collect(renderer);
+    Collect(renderer, SIZE_MAX);
     if (pending_.empty()) return;
     std::unique_lock lock(pool_->mutex);
     pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
@@ -362,7 +415,7 @@ void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
 
 void SpriteCache::EndFrame(uint64_t frame) {
   frame_ = frame;
-  Evict(budget_, frame, true);
+  Evict(Room(0), frame, true);
 }
 
 void SpriteCache::Clear() {

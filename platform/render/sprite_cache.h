@@ -52,6 +52,8 @@ class SpriteCache {
   // In motion, a stand-in this close to the asked size (as a fraction) is kept without
   // painting a new size; the size the motion rests at is painted once it holds still.
   static constexpr double kStandInSlack = 0.15;
+  // Uploading costs about a millisecond per megabyte in SDL's software renderer.
+  static constexpr size_t kCollectPerFrame = size_t{4} << 20;
 
   SpriteCache(engine::Log& log, int maxTextureSide);
   ~SpriteCache();
@@ -71,8 +73,9 @@ class SpriteCache {
 
   // Queues painting on at least `threads` workers; sizes cached or queued are skipped.
   void Paint(std::vector<PaintJob> jobs, int threads);
-  // Main thread: turns finished rasters into textures.
-  void Collect(SDL_Renderer* renderer);
+  // Main thread: turns finished rasters into textures, about `most` bytes of them (always
+  // at least one), so a frame never uploads a whole scene's worth at once.
+  void Collect(SDL_Renderer* renderer) { Collect(renderer, kCollectPerFrame); }
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
   bool PaintingDone() const { return pending_.empty(); }
@@ -90,6 +93,15 @@ class SpriteCache {
   void Forget(const engine::SpriteCatalogue& catalogue);
   void SetBudget(size_t bytes);
   size_t Budget() const { return budget_; }
+  // Textures held elsewhere (composed layers) share the budget: `held` says how many bytes
+  // they take, and `release` drops them when sprites drawn this frame need their room.
+  void ShareBudget(std::function<size_t()> held, std::function<void()> release);
+  // Frees sprites not drawn this frame until `bytes` more fit beside everything held;
+  // whether they now fit.
+  bool MakeRoom(size_t bytes, uint64_t frame);
+  // Rasters painted or waiting to become textures take at most about this many bytes at
+  // once (one larger raster may still paint alone), so painting ahead stays small.
+  void SetInFlightCap(size_t bytes);
   // Rasters are capped at this side as well as the texture limit.
   void SetTargetSide(int side) { targetSide_ = std::max(side, 1); }
   size_t Bytes() const { return bytes_; }
@@ -121,6 +133,10 @@ class SpriteCache {
   void Report(const std::string& name, const std::string& error);
   bool Fits(const std::string& name, int width, int height);
   void Evict(size_t target, uint64_t frame, bool spareFrame);
+  // The sprite bytes that leave room for `bytes` more beside what others hold.
+  size_t Room(size_t bytes) const;
+  size_t Held() const;
+  void Collect(SDL_Renderer* renderer, size_t most);
   void DropIf(const std::function<bool(const std::string&)>& drop);
   void Queue(PaintJob job);
   void WaitFor(SDL_Renderer* renderer, const Key& key);
@@ -137,6 +153,8 @@ class SpriteCache {
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_set<std::string> reported_;
   std::set<Key> pending_;
+  std::function<size_t()> held_;
+  std::function<void()> release_;
   std::shared_ptr<Pool> pool_;
   std::vector<std::jthread> workers_;
 };

@@ -11,6 +11,10 @@ namespace {
 void Mix(uint64_t& h, uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
 void Mix(uint64_t& h, float v) { Mix(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
 
+size_t LayerBytes(const StillLayers::Layer& layer) {
+  return static_cast<size_t>(layer.at.w) * static_cast<size_t>(layer.at.h) * 4;
+}
+
 }  // namespace
 
 uint64_t ItemKey(const engine::DrawItem& item) {
@@ -56,7 +60,10 @@ bool StillLayers::Ready(uint64_t run) const {
 }
 
 void StillLayers::Keep(uint64_t run, Layer layer) {
-  layers_[run] = std::move(layer);
+  bytes_ += LayerBytes(layer);
+  Layer& kept = layers_[run];
+  bytes_ -= kept.texture ? LayerBytes(kept) : 0;
+  kept = std::move(layer);
   composedNow_ = true;
   ++made_;
 }
@@ -74,7 +81,11 @@ StillLayers::Layer* StillLayers::Find(uint64_t run, uint64_t frame) {
 }
 
 void StillLayers::EndFrame(std::vector<uint64_t> keys, uint64_t frame) {
-  std::erase_if(layers_, [frame](const auto& entry) { return entry.second.lastUsed != frame; });
+  std::erase_if(layers_, [this, frame](const auto& entry) {
+    if (entry.second.lastUsed == frame) return false;
+    bytes_ -= LayerBytes(entry.second);
+    return true;
+  });
   previous_ = std::unordered_set<uint64_t>(keys.begin(), keys.end());
   seen_.swap(seenNow_);
   seenNow_.clear();
@@ -82,8 +93,13 @@ void StillLayers::EndFrame(std::vector<uint64_t> keys, uint64_t frame) {
   composedNow_ = false;
 }
 
-void StillLayers::Clear() {
+void StillLayers::DropLayers() {
   layers_.clear();
+  bytes_ = 0;
+}
+
+void StillLayers::Clear() {
+  DropLayers();
   declined_.clear();
   previous_.clear();
   seen_.clear();

@@ -50,6 +50,10 @@ class StillLayers {
   void EndFrame(std::vector<uint64_t> keys, uint64_t frame);
   void Clear();
   uint64_t Made() const { return made_; }
+  // Bytes of the composed layers held now; they count against the texture budget.
+  size_t Bytes() const { return bytes_; }
+  // Drops the layers (not what has been seen), to give their room to sprites.
+  void DropLayers();
 
  private:
   std::unordered_set<uint64_t> previous_;  // item keys of the frame before
@@ -58,6 +62,7 @@ class StillLayers {
   std::unordered_map<uint64_t, Layer> layers_;
   std::unordered_set<uint64_t> declined_;
   uint64_t made_ = 0;
+  size_t bytes_ = 0;
 };
 
 }  // namespace render

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace render {
 
 namespace {
+size_t TextBytes(const auto& entry) { return static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4; }
+
 bool Blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
@@ -34,6 +39,7 @@ TextureView TextCache::Get(SDL_Renderer* renderer, const std::string& text, bool
   if (entry.texture) {
     entry.width = surface->w;
     entry.height = surface->h;
+    bytes_ += TextBytes(entry);
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   } else if (!reportedRenderError_) {
@@ -46,10 +52,24 @@ TextureView TextCache::Get(SDL_Renderer* renderer, const std::string& text, bool
 }
 
 void TextCache::EndFrame(uint64_t frame) {
-  if (frame % 60 != 0) return;
-  std::erase_if(texts_, [frame](const auto& item) { return frame - item.second.lastUsed > kKeepFrames; });
+  const auto drop = [this](auto it) {
+    bytes_ -= TextBytes(it->second);
+    return texts_.erase(it);
+  };
+  if (frame % 60 == 0)
+    for (auto it = texts_.begin(); it != texts_.end();)
+      it = frame - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
+  if (bytes_ <= budget_) return;
+  std::vector<std::pair<uint64_t, std::string>> old;
+  for (const auto& [key, entry] : texts_)
+    if (entry.lastUsed != frame) old.emplace_back(entry.lastUsed, key);
+  std::sort(old.begin(), old.end());
+  for (size_t i = 0; i < old.size() && bytes_ > budget_; ++i) drop(texts_.find(old[i].second));
 }
 
-void TextCache::Clear() { texts_.clear(); }
+void TextCache::Clear() {
+  texts_.clear();
+  bytes_ = 0;
+}
 
 }  // namespace render

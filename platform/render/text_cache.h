@@ -3,6 +3,7 @@
 // characters it lacks), cached as textures per text, weight, pixel size, wrap width,
 // alignment and colour. The colour is baked in because a colour-modulated copy takes
 // SDL's slow generic blitter; alpha is applied when drawn, so fades cost nothing.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,12 @@ class TextCache {
   // wrapWidth 0 breaks lines only at '\n'.
   TextureView Get(SDL_Renderer* renderer, const std::string& text, bool bold, int pixels, int wrapWidth,
                   engine::TextAlign align, SDL_Color color, uint64_t frame);
+  // Ends the frame; texts it did not draw go, least recently drawn first, while the
+  // textures take more than the budget (a counting score makes a text per value).
   void EndFrame(uint64_t frame);
   void Clear();
+  void SetBudget(size_t bytes) { budget_ = bytes; }
+  size_t Bytes() const { return bytes_; }
 
  private:
   struct Entry {
@@ -44,6 +49,8 @@ class TextCache {
   // Textures go before the fonts they were drawn with; declared after, destroyed first.
   FontSet fonts_;
   std::unordered_map<std::string, Entry> texts_;
+  size_t bytes_ = 0;
+  size_t budget_ = SIZE_MAX;
   bool reportedRenderError_ = false;
 };
 
