@@ -114,8 +114,9 @@ class Renderer {
   void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue);
 
   // Sprites are never painted on the thread that draws. A size not painted yet is drawn
-  // from the closest one until a worker has painted it; with waiting on (offscreen
-  // targets, so shots are exact and repeatable) a frame waits for its sizes instead.
+  // from the closest one until a worker has painted it; a sprite with no size painted
+  // holds the frame a few milliseconds at most and shows from a later frame. With waiting
+  // on (offscreen targets, so shots are exact and repeatable) a frame waits for its sizes.
   void SetWaitForPaint(bool on);
   // Runs of items that stay the same from one frame to the next are drawn into one texture
   // and copied from it until one of them changes (off by default; on for windows).

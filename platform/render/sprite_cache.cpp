@@ -1,6 +1,7 @@
 #include "platform/render/sprite_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -303,7 +304,13 @@ void SpriteCache::Collect(SDL_Renderer* renderer, size_t most) {
   }
 }
 
-void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
+bool SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key, uint64_t frame) {
+  using Clock = std::chrono::steady_clock;
+  if (waitFrame_ != frame) {
+    waitFrame_ = frame;
+    waitLeft_ = kWaitPerFrame;
+  }
+  const Clock::time_point start = Clock::now(), deadline = start + waitLeft_;
   {
     // The frame waits for this one: it goes before everything painted ahead.
     std::lock_guard lock(pool_->mutex);
@@ -311,12 +318,22 @@ void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
     auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& job) { return job.first == key; });
     if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
   }
+  bool ready = true;
   while (true) {
     Collect(renderer, SIZE_MAX);
-    if (!pending_.contains(key)) return;
+    if (!pending_.contains(key)) break;
     std::unique_lock lock(pool_->mutex);
-    pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
+    const auto landed = [&] { return !pool_->finished.empty(); };
+    if (waitForPaint_) {
+      pool_->done.wait(lock, landed);
+    } else if (!pool_->done.wait_until(lock, deadline, landed)) {
+      ready = false;
+      break;
+    }
   }
+  const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  waitLeft_ -= std::min(waitLeft_, waited);
+  return ready;
 }
 
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
@@ -368,7 +385,7 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
   const Key key{def.name, width, height, sliceScale};
   Queue({def, width, height, sliceScale});
   if (closest && !waitForPaint_) return standIn();
-  WaitFor(renderer, key);
+  if (!WaitFor(renderer, key, frame)) return {};
   Sized* painted = exact(entries_[def.name]);
   return painted ? view(*painted) : TextureView{};
 }

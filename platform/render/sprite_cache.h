@@ -6,6 +6,7 @@
 // sizes at most, and the texture budget is a hard cap: a texture is made only once room
 // has been found for it, and one larger than the whole budget is refused.
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -54,6 +55,9 @@ class SpriteCache {
   static constexpr double kStandInSlack = 0.15;
   // Uploading costs about a millisecond per megabyte in SDL's software renderer.
   static constexpr size_t kCollectPerFrame = size_t{4} << 20;
+  // A window's frame waits at most this long in all for sizes nothing can stand in for;
+  // what is not painted by then shows from a later frame instead of stalling this one.
+  static constexpr std::chrono::microseconds kWaitPerFrame{4000};
 
   SpriteCache(engine::Log& log, int maxTextureSide);
   ~SpriteCache();
@@ -62,7 +66,8 @@ class SpriteCache {
 
   // A texture for def at width x height. When that size is not painted yet, a worker
   // paints it; meanwhile the closest cached size of the same kind stands in, unless
-  // waiting for paint is on or there is none, and then this waits for the worker.
+  // waiting for paint is on or there is none, and then this waits for the worker (without
+  // waiting for paint, only for the frame's slice: past it the view is empty).
   // sliceScale > 0 paints def as a nine-slice panel with corners at that scale.
   TextureView Get(SDL_Renderer* renderer, const engine::SpriteDef& def, int width, int height, uint64_t frame,
                   float sliceScale = 0);
@@ -139,7 +144,8 @@ class SpriteCache {
   void Collect(SDL_Renderer* renderer, size_t most);
   void DropIf(const std::function<bool(const std::string&)>& drop);
   void Queue(PaintJob job);
-  void WaitFor(SDL_Renderer* renderer, const Key& key);
+  // Whether the raster landed: a window's frame gives up once its waiting slice is spent.
+  bool WaitFor(SDL_Renderer* renderer, const Key& key, uint64_t frame);
   int ClampSide(int side) const;
 
   engine::Log& log_;
@@ -150,6 +156,8 @@ class SpriteCache {
   uint64_t frame_ = 0;  // the last frame seen, for textures collected between frames
   uint64_t misses_ = 0;
   bool waitForPaint_ = false;
+  uint64_t waitFrame_ = 0;
+  std::chrono::microseconds waitLeft_{0};
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_set<std::string> reported_;
   std::set<Key> pending_;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -416,6 +418,26 @@ TEST_F(RenderTest, ZoomNeverPaintsOnTheDrawingThread) {
   std::lock_guard lock(*guard);
   ASSERT_FALSE(painters->empty());
   EXPECT_EQ(std::count(painters->begin(), painters->end(), std::this_thread::get_id()), 0);
+}
+
+TEST_F(RenderTest, AWindowFrameDoesNotWaitForASpriteNothingStandsInFor) {
+  // The painter holds until the test lets it go (or a long while, if the frame waits).
+  auto go = std::make_shared<std::promise<void>>();
+  std::shared_future<void> released = go->get_future().share();
+  catalogue_.Add({"slow", {100, 100}, {0.5f, 0.5f}, {}, [released](cairo_t* cr) {
+                    released.wait_for(std::chrono::seconds(20));
+                    cairo_set_source_rgb(cr, 0, 0, 1);
+                    cairo_paint(cr);
+                  }, "test.shapes"});
+  renderer_->SetWaitForPaint(false);
+  const std::vector<DrawItem> items{SpriteItem("slow", {0, 0}, {1, 1}), SpriteItem("red", {1, 1}, {1, 1})};
+  Frame f = Draw(items);
+  EXPECT_TRUE(Near(f.At(540, 960), kCream)) << "not painted yet: " << Show(f.At(540, 960));
+  go->set_value();
+  renderer_->WaitForPrewarm();
+  f = Draw(items);
+  EXPECT_TRUE(Near(f.At(540, 960), kBlue)) << Show(f.At(540, 960));
+  EXPECT_TRUE(Near(f.At(732, 768), kRed));
 }
 
 TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
