@@ -142,6 +142,9 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
   e.SetFrameReader({});
   device::Gallery::Of(e).SetSystemPicker({});
   portal.reset();
+  // The sound device goes before the window: its opening thread must be done with SDL
+  // before SDL's video stops.
+  e.SetAudio(std::make_unique<engine::NullAudioBackend>());
   renderer.reset();
   run.reset();
   return 0;

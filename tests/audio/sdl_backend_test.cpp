@@ -89,7 +89,9 @@ TEST_F(SdlBackendTest, AnUnopenedBackendOpensItsDeviceOnlyOnceStarted) {
     backend.reset();
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), std::string_view(c.line).empty() ? 0u : 1u);
-    if (!lines.empty()) EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+    if (!lines.empty()) {
+      EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+    }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio is stopped with the backend";
   }
 }
