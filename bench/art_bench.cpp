@@ -9,11 +9,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "art/catalogue.h"
+#include "art/kit/shapes.h"
 #include "platform/engine/sprite.h"
 
 namespace {
@@ -24,18 +26,21 @@ engine::SpriteCatalogue MakeCatalogue() {
   return c;
 }
 
-// Paints def into a surface of its size times scale, as the renderer does.
-void PaintAt(const engine::SpriteDef& def, double scale) {
+// Paints def into a surface of its size times scale, as the renderer does, and returns its
+// pixel count; a thumbnail takes the detail its context asks for.
+double PaintAt(const engine::SpriteDef& def, double scale, std::optional<art::kit::Detail> detail = {}) {
   const int w = std::max(1, static_cast<int>(std::ceil(def.size.x * scale)));
   const int h = std::max(1, static_cast<int>(std::ceil(def.size.y * scale)));
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, scale, scale);
+  if (detail) art::kit::SetDetail(cr, *detail);
   def.paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(s);
   benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
   cairo_surface_destroy(s);
+  return static_cast<double>(w) * h;
 }
 
 void PaintNative(const engine::SpriteDef& def) { PaintAt(def, 1); }
@@ -110,53 +115,58 @@ std::vector<std::pair<std::string, std::string>> ThumbnailsAndItems(const engine
   return out;
 }
 
-// paint(thumbnail, item) returns the pixels it painted; the counters give ms per sprite
-// and per Mpx.
-template <class Paint>
-void TimeThumbnails(benchmark::State& state, Paint paint) {
-  const engine::SpriteCatalogue cat = MakeCatalogue();
-  const auto pairs = ThumbnailsAndItems(cat);
+// Seconds and pixels of one way of painting, summed over the catalogue's thumbnails.
+struct Tally {
   double seconds = 0, pixels = 0;
-  for (auto _ : state) {
+  template <class Paint>
+  void Time(Paint&& paint) {
     const auto start = std::chrono::steady_clock::now();
-    pixels = 0;
-    for (const auto& [thumb, item] : pairs) pixels += paint(*cat.Find(thumb), *cat.Find(item));
+    pixels += paint();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["sprites"] = static_cast<double>(pairs.size());
-  state.counters["ms_per_sprite"] = seconds * 1e3 / runs / static_cast<double>(pairs.size());
-  state.counters["ms_per_Mpx"] = seconds * 1e3 / runs / (pixels / 1e6);
-}
+  void Report(benchmark::State& state, const std::string& name, double sprites) const {
+    const double runs = static_cast<double>(state.iterations());
+    state.counters[name + "_ms_per_thumb"] = seconds * 1e3 / runs / sprites;
+    state.counters[name + "_ms_per_Mpx"] = seconds * 1e3 / (pixels / 1e6);
+  }
+};
 
-double Pixels(const engine::SpriteDef& def, double scale) {
-  return std::ceil(def.size.x * scale) * std::ceil(def.size.y * scale);
-}
-
+// Each thumbnail painted three ways one after another, so the machine's load falls on all
+// alike: as the game paints it (framed), as it was painted before (whole: every shape at
+// full detail, then clipped to the frame), and the raw baseline, its item painted whole and
+// scaled to the thumbnail's pixel count.
 void BM_PaintThumbnails(benchmark::State& state) {
-  TimeThumbnails(state, [](const engine::SpriteDef& thumb, const engine::SpriteDef&) {
-    PaintNative(thumb);
-    return Pixels(thumb, 1);
-  });
+  const engine::SpriteCatalogue cat = MakeCatalogue();
+  const auto pairs = ThumbnailsAndItems(cat);
+  Tally framed, whole, raw;
+  for (auto _ : state) {
+    for (const auto& [thumbName, itemName] : pairs) {
+      const engine::SpriteDef& thumb = *cat.Find(thumbName);
+      const engine::SpriteDef& item = *cat.Find(itemName);
+      const double scale = std::sqrt(thumb.size.x * thumb.size.y / (item.size.x * item.size.y));
+      framed.Time([&] { return PaintAt(thumb, 1, art::kit::Detail::Framed); });
+      whole.Time([&] { return PaintAt(thumb, 1, art::kit::Detail::Whole); });
+      raw.Time([&] { return PaintAt(item, scale); });
+    }
+  }
+  const double sprites = static_cast<double>(pairs.size());
+  state.counters["thumbs"] = sprites;
+  framed.Report(state, "framed", sprites);
+  whole.Report(state, "whole", sprites);
+  raw.Report(state, "raw", sprites);
+  state.counters["framed_over_raw"] = framed.seconds / raw.seconds;
+  state.counters["whole_over_raw"] = whole.seconds / raw.seconds;
 }
 BENCHMARK(BM_PaintThumbnails)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The raw baseline: each thumbnail's item painted whole, scaled to the thumbnail's pixel count.
-void BM_PaintItemsAtThumbnailPixels(benchmark::State& state) {
-  TimeThumbnails(state, [](const engine::SpriteDef& thumb, const engine::SpriteDef& item) {
-    const double scale = std::sqrt(thumb.size.x * thumb.size.y / (item.size.x * item.size.y));
-    PaintAt(item, scale);
-    return Pixels(item, scale);
-  });
-}
-BENCHMARK(BM_PaintItemsAtThumbnailPixels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The same items at their native size, for the cost per Mpx of a full item.
+// The same items at their native size, for what a full item costs per Mpx.
 void BM_PaintItemsNative(benchmark::State& state) {
-  TimeThumbnails(state, [](const engine::SpriteDef&, const engine::SpriteDef& item) {
-    PaintNative(item);
-    return Pixels(item, 1);
-  });
+  const engine::SpriteCatalogue cat = MakeCatalogue();
+  const auto pairs = ThumbnailsAndItems(cat);
+  Tally items;
+  for (auto _ : state)
+    for (const auto& pair : pairs) items.Time([&] { return PaintAt(*cat.Find(pair.second), 1); });
+  items.Report(state, "item", static_cast<double>(pairs.size()));
 }
 BENCHMARK(BM_PaintItemsNative)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
