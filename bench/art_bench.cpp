@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -139,14 +140,20 @@ void BM_PaintThumbnails(benchmark::State& state) {
   const engine::SpriteCatalogue cat = MakeCatalogue();
   const auto pairs = ThumbnailsAndItems(cat);
   Tally framed, whole, raw;
+  size_t turn = 0;
   for (auto _ : state) {
     for (const auto& [thumbName, itemName] : pairs) {
       const engine::SpriteDef& thumb = *cat.Find(thumbName);
       const engine::SpriteDef& item = *cat.Find(itemName);
       const double scale = std::sqrt(thumb.size.x * thumb.size.y / (item.size.x * item.size.y));
-      framed.Time([&] { return PaintAt(thumb, 1, art::kit::Detail::Framed); });
-      whole.Time([&] { return PaintAt(thumb, 1, art::kit::Detail::Whole); });
-      raw.Time([&] { return PaintAt(item, scale); });
+      const std::function<void()> ways[] = {
+          [&] { framed.Time([&] { return PaintAt(thumb, 1, art::kit::Detail::Framed); }); },
+          [&] { whole.Time([&] { return PaintAt(thumb, 1, art::kit::Detail::Whole); }); },
+          [&] { raw.Time([&] { return PaintAt(item, scale); }); },
+      };
+      // Each way goes first in turn, so none always meets the caches cold.
+      for (size_t k = 0; k < 3; ++k) ways[(turn + k) % 3]();
+      ++turn;
     }
   }
   const double sprites = static_cast<double>(pairs.size());

@@ -42,6 +42,8 @@ engine::SpriteDef ThumbSprite(std::string name, std::string family, Box focus, P
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, kThumbSize, kThumbSize);
     cairo_clip(cr);
+    // A thumbnail's curves are short: a quarter pixel flattens them out of sight.
+    if (framing) cairo_set_tolerance(cr, 0.25);
     cairo_translate(cr, kThumbSize / 2, kThumbSize / 2);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -cx, -cy);
