@@ -31,6 +31,8 @@ void SetDetail(cairo_t* cr, Detail detail) {
   cairo_set_user_data(cr, &kDetailKey, const_cast<Detail*>(&kDetails[static_cast<int>(detail)]), nullptr);
 }
 
+void ClearDetail(cairo_t* cr) { cairo_set_user_data(cr, &kDetailKey, nullptr, nullptr); }
+
 Detail DetailOf(cairo_t* cr) {
   const void* detail = cairo_get_user_data(cr, &kDetailKey);
   return detail ? *static_cast<const Detail*>(detail) : Detail::Whole;

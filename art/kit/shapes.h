@@ -54,6 +54,7 @@ struct Finish {
 // as on the character. Cairo already drops shapes wholly outside the clip cheaply.
 enum class Detail { Whole, Framed };
 void SetDetail(cairo_t* cr, Detail detail);
+void ClearDetail(cairo_t* cr);
 Detail DetailOf(cairo_t* cr);  // Whole unless set
 bool DetailIsSet(cairo_t* cr);
 // cairo_clip to the current path, by mask under Framed detail.

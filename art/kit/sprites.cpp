@@ -35,8 +35,8 @@ engine::SpriteDef ThumbSprite(std::string name, std::string family, Box focus, P
   def.family = std::move(family);
   def.size = {static_cast<float>(kThumbSize), static_cast<float>(kThumbSize)};
   def.paint = [scale, cx, cy, paint = std::move(paint)](cairo_t* cr) {
-    // Only what lands in the frame is painted, at the frame's scale, unless the caller
-    // asked for another detail.
+    // Painted for the frame's own scale (clips by mask, points and curves by its pixels),
+    // unless the caller asked for a detail.
     const bool framing = !DetailIsSet(cr);
     if (framing) SetDetail(cr, Detail::Framed);
     cairo_save(cr);
@@ -49,7 +49,7 @@ engine::SpriteDef ThumbSprite(std::string name, std::string family, Box focus, P
     cairo_translate(cr, -cx, -cy);
     paint(cr, Pen{3.4 / scale, 2.4 / scale});
     cairo_restore(cr);
-    if (framing) SetDetail(cr, Detail::Whole);
+    if (framing) ClearDetail(cr);
   };
   return def;
 }

@@ -122,7 +122,7 @@ TEST(ArtkitThumbnails, ThumbnailsBuildShapesForTheirScaleAndItemsInFull) {
     cairo_t* cr = cairo_create(s);
     if (c.callerAsksWhole) SetDetail(cr, Detail::Whole);
     def.paint(cr);
-    EXPECT_EQ(DetailOf(cr), Detail::Whole) << c.what << ": the context is left as it was";
+    EXPECT_EQ(DetailIsSet(cr), c.callerAsksWhole) << c.what << ": the context is left as it was";
     cairo_destroy(cr);
     cairo_surface_destroy(s);
     EXPECT_EQ(seen.detail, c.expected) << c.what;
