@@ -149,6 +149,10 @@ class Engine {
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
   void BuildDrawList(DrawList& out, DrawScope scope = DrawScope::Visible) const;
+  // What the objects scale tweens are resizing will draw once every running transform
+  // tween has ended (their subtrees, as the camera will see them): the sizes a renderer
+  // can paint before the motion gets there. Empty while nothing is being scaled.
+  void BuildComingDrawList(DrawList& out) const;
   // The frame just drawn as 24-bit RGB over the game area, top row first. The runner that
   // draws sets the reader; false when there is none or the frame cannot be read.
   using FrameReader = std::function<bool(std::vector<uint8_t>& rgb, int& width, int& height)>;
@@ -207,6 +211,7 @@ class Engine {
   void FixedSteps();
   void Render();
   void FlushDestroys();
+  void DrawSubtree(DrawContext& ctx, const GameObject& object) const;
   void DestroyNow(GameObject& object);
   void ApplySceneLoad();
   void BuildScene(const SceneEntry& entry);
