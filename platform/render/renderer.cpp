@@ -510,7 +510,8 @@ struct Renderer::Impl {
       sprites->Forget(catalogue);
       removalsSeen = catalogue.Removals();
     }
-    sprites->Collect(renderer.get());
+    // A screen's worth of new textures a frame: uploads are main-thread copies.
+    sprites->Collect(renderer.get(), 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
     BeginFrame(list.clear);
     const std::vector<engine::DrawItem>& items = list.items;
     std::vector<uint64_t> keys;

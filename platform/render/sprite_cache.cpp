@@ -255,11 +255,19 @@ void SpriteCache::PaintAhead(std::vector<PaintJob> jobs) {
   }
 }
 
-void SpriteCache::Collect(SDL_Renderer* renderer) {
+void SpriteCache::Collect(SDL_Renderer* renderer, size_t bytes) {
   std::vector<std::pair<Key, Raster>> done;
   {
     std::lock_guard lock(pool_->mutex);
-    done.swap(pool_->finished);
+    auto& finished = pool_->finished;
+    // At least one, so a raster larger than the allowance still lands.
+    size_t take = 0, taken = 0;
+    for (; take < finished.size(); ++take) {
+      taken += RasterBytes(finished[take].second);
+      if (take > 0 && taken > bytes) break;
+    }
+    done.assign(std::make_move_iterator(finished.begin()), std::make_move_iterator(finished.begin() + static_cast<std::ptrdiff_t>(take)));
+    finished.erase(finished.begin(), finished.begin() + static_cast<std::ptrdiff_t>(take));
   }
   for (auto& [key, raster] : done) {
     pending_.erase(key);

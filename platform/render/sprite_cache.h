@@ -75,8 +75,9 @@ class SpriteCache {
   // at, so the motion draws stand-ins without painting the sizes on its way. Replaces
   // the sizes of the last call.
   void PaintAhead(std::vector<PaintJob> jobs);
-  // Main thread: turns finished rasters into textures.
-  void Collect(SDL_Renderer* renderer);
+  // Main thread: turns finished rasters into textures, stopping once about `bytes` of
+  // them have been uploaded (a frame spreads large uploads over the next few).
+  void Collect(SDL_Renderer* renderer, size_t bytes = SIZE_MAX);
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
   bool PaintingDone() const { return pending_.empty(); }
