@@ -11,16 +11,16 @@ void AttachRenderer(engine::Engine& e, render::Renderer& renderer, std::function
   auto fresh = std::make_shared<bool>(true);
   e.OnSceneLoaded([fresh](const std::string&) { *fresh = true; });
   e.SetRenderHook(
-      [&e, &renderer, fresh, scaleStarts = uint64_t{0}, drawn = std::move(drawn)](const engine::DrawList& list) mutable {
+      [&e, &renderer, fresh, scaleMotions = uint64_t{0}, drawn = std::move(drawn)](const engine::DrawList& list) mutable {
         if (*fresh) {
           *fresh = false;
           engine::DrawList scene;
           e.BuildDrawList(scene, engine::DrawScope::Everything);
           renderer.Prepare(list, scene, e.sprites());
         }
-        // A scale tween started: its end sizes are painted while it runs.
-        if (e.tweens().ScaleStarts() != scaleStarts) {
-          scaleStarts = e.tweens().ScaleStarts();
+        // A scale tween or clip started: its end sizes are painted while it runs.
+        if (e.ScaleMotionsStarted() != scaleMotions) {
+          scaleMotions = e.ScaleMotionsStarted();
           engine::DrawList coming;
           e.BuildComingDrawList(coming);
           renderer.PaintAhead(coming, e.sprites());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine/animator.h"
 #include "platform/engine/draw.h"
 
 namespace engine {
@@ -389,6 +390,16 @@ void Engine::BuildComingDrawList(DrawList& out) const {
   std::vector<ObjectId> scaled;
   for (const TweenEnd& end : tweens_.TransformEnds())
     if (end.property == TweenProperty::Scale) scaled.push_back(end.target);
+  std::vector<TweenEnd> clips;
+  for (const CompKey& k : tickers_) {
+    const GameObject* o = Resolve(k.object);
+    const auto* animator = o ? dynamic_cast<const Animator*>(o->FindComponent(k.serial)) : nullptr;
+    if (!animator || !animator->live_) continue;
+    if (const std::optional<TweenValue> end = animator->EndScale()) {
+      clips.push_back({k.object, TweenProperty::Scale, *end});
+      scaled.push_back(k.object);
+    }
+  }
   // An object inside another scaled one is drawn with that one's subtree.
   const auto insideAnother = [&](const GameObject& o) {
     for (const GameObject* p = o.Parent(); p; p = p->Parent())
@@ -396,7 +407,7 @@ void Engine::BuildComingDrawList(DrawList& out) const {
     return false;
   };
   std::vector<ObjectId> drawn;
-  tweens_.AtTransformEnds(*this, [&] {
+  tweens_.AtTransformEnds(*this, clips, [&] {
     DrawContext ctx(*this, DrawScope::Visible);
     for (ObjectId id : scaled) {
       const GameObject* o = Resolve(id);

@@ -138,7 +138,8 @@ std::vector<TweenEnd> Tweens::TransformEnds() const {
   return ends;
 }
 
-void Tweens::AtTransformEnds(const Engine& engine, const std::function<void()>& look) const {
+void Tweens::AtTransformEnds(const Engine& engine, const std::vector<TweenEnd>& more,
+                             const std::function<void()>& look) const {
   struct Saved {
     GameObject* object;  // borrowed for this call; nothing is destroyed while look runs
     Vec3 position;
@@ -146,7 +147,9 @@ void Tweens::AtTransformEnds(const Engine& engine, const std::function<void()>& 
     Vec3 scale;
   };
   std::vector<Saved> saved;
-  for (const TweenEnd& end : TransformEnds()) {
+  std::vector<TweenEnd> ends = TransformEnds();
+  ends.insert(ends.end(), more.begin(), more.end());
+  for (const TweenEnd& end : ends) {
     GameObject* o = engine.Resolve(end.target);
     if (!o) continue;
     const Transform& t = o->transform;

@@ -59,9 +59,10 @@ class Tweens {
   bool Scaling() const;
   // Scale tweens started so far: a change means new sizes are on their way.
   uint64_t ScaleStarts() const { return scaleStarts_; }
-  // Runs look with every running transform tween's target where its tweens end, then puts
-  // each of those transforms back exactly as it was.
-  void AtTransformEnds(const Engine& engine, const std::function<void()>& look) const;
+  // Runs look with every running transform tween's target where its tweens end, and then
+  // `more` applied (animator clips, which sample after tweens), then puts each of those
+  // transforms back exactly as it was.
+  void AtTransformEnds(const Engine& engine, const std::vector<TweenEnd>& more, const std::function<void()>& look) const;
   // Frame phase 6; completions run after every tween has stepped.
   void Advance(float dt);
 

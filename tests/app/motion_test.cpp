@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/tween.h"
@@ -60,18 +61,25 @@ TEST_F(MotionTest, ZoomEndSizeIsPaintedOnAWorkerAsItStartsAndDrawnExactlyAtRest)
     const char* name;
     float parentTo, childTo;  // scale tween ends; 1: no tween on that object
     bool moves;               // a move tween runs beside them, as framing a character does
+    bool clip = false;        // the sprite's animator plays a clip growing it to 3 instead
   };
   const Case cases[] = {
       {"the sprite's own scale", 1, 3, false},
       {"scaled while moving", 1, 3, true},
       {"its parent's scale", 3, 1, false},
       {"parent and sprite together", 2, 1.5f, false},
+      {"an animator clip", 1, 1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     run_.RegisterScene(c.name, 0, [](engine::Engine& e) {
       engine::GameObject& parent = e.CreateObject("Parent");
-      e.CreateObject("Zoomed", &parent).AddComponent<engine::SpriteRenderer>("zoomed");
+      engine::GameObject& child = e.CreateObject("Zoomed", &parent);
+      child.AddComponent<engine::SpriteRenderer>("zoomed");
+      engine::AnimClip grow;
+      grow.length = 0.5f;
+      grow.tracks.push_back({engine::TweenProperty::Scale, {{0, {1, 1, 1, 0}}, {0.5f, {3, 3, 1, 0}}}});
+      child.AddComponent<engine::Animator>().AddState("Grow", grow);
     });
     ASSERT_TRUE(run_.LoadSceneNow(c.name));
     renderer_ = render::Renderer::CreateOffscreen(540, 960, log_);
@@ -86,10 +94,13 @@ TEST_F(MotionTest, ZoomEndSizeIsPaintedOnAWorkerAsItStartsAndDrawnExactlyAtRest)
     if (c.parentTo != 1) engine::ScaleTo(parent, {c.parentTo, c.parentTo, 1}, 0.5f, engine::Ease::Linear);
     if (c.childTo != 1) engine::ScaleTo(child, {c.childTo, c.childTo, 1}, 0.5f, engine::Ease::Linear);
     if (c.moves) engine::LocalMoveTo(parent, {1, 2, 0}, 0.5f, engine::Ease::Linear);
+    engine::Animator& animator = *child.GetComponent<engine::Animator>();
+    if (c.clip) animator.Play("Grow");
+    const auto moving = [&] { return run_.tweens().Scaling() || animator.Playing(); };
 
     run_.Frame(1.0f / 60);
     renderer_->WaitForPrewarm();  // whatever the workers were given by now
-    EXPECT_TRUE(run_.tweens().Scaling());
+    EXPECT_TRUE(moving());
     const std::vector<Painted> ahead = TakePainted();
     ASSERT_EQ(ahead.size(), 1u);
     EXPECT_NE(ahead[0].thread, std::this_thread::get_id());
@@ -97,7 +108,7 @@ TEST_F(MotionTest, ZoomEndSizeIsPaintedOnAWorkerAsItStartsAndDrawnExactlyAtRest)
     EXPECT_EQ(ahead[0].height, 150);
 
     uint64_t misses = renderer_->SpriteMisses();
-    while (run_.tweens().Scaling()) {
+    while (moving()) {
       misses = renderer_->SpriteMisses();
       run_.Frame(1.0f / 60);
     }
