@@ -56,6 +56,7 @@ class Tweens {
   // The ends of the running tweens on the transform (position, rotation, scale), in start
   // order, so what they will show can be got ready before they get there.
   std::vector<TweenEnd> TransformEnds() const;
+  // A scale tween is running.
   bool Scaling() const;
   // Scale tweens started so far: a change means new sizes are on their way.
   uint64_t ScaleStarts() const { return scaleStarts_; }
