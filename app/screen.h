@@ -1,6 +1,7 @@
 #pragma once
 // Connects a renderer to a run: every frame is drawn, and each scene's sprites are painted
-// on worker threads before its first frame, from what the built scene holds.
+// on worker threads before its first frame, from what the built scene holds; the sizes a
+// scale tween will end at are painted as it starts.
 #include <functional>
 
 #include "platform/engine/engine.h"

@@ -113,6 +113,11 @@ class Renderer {
   // in the background while the texture budget allows. Sprites of neither are dropped.
   void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue);
 
+  // Paints, before anything else queued, the sizes `coming` draws (what a motion will show
+  // when it ends, e.g. engine::Engine::BuildComingDrawList as a scale tween starts). The
+  // motion draws stand-ins until it gets there, and those sizes are kept until drawn.
+  void PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue);
+
   // Sprites are never painted on the thread that draws. A size not painted yet is drawn
   // from the closest one until a worker has painted it; a sprite with no size painted
   // holds the frame a few milliseconds at most and shows from a later frame. With waiting

@@ -53,8 +53,6 @@ class SpriteCache {
   // In motion, a stand-in this close to the asked size (as a fraction) is kept without
   // painting a new size; the size the motion rests at is painted once it holds still.
   static constexpr double kStandInSlack = 0.15;
-  // Uploading costs about a millisecond per megabyte in SDL's software renderer.
-  static constexpr size_t kCollectPerFrame = size_t{4} << 20;
   // A window's frame waits at most this long in all for sizes nothing can stand in for;
   // what is not painted by then shows from a later frame instead of stalling this one.
   static constexpr std::chrono::microseconds kWaitPerFrame{4000};
@@ -78,9 +76,13 @@ class SpriteCache {
 
   // Queues painting on at least `threads` workers; sizes cached or queued are skipped.
   void Paint(std::vector<PaintJob> jobs, int threads);
-  // Main thread: turns finished rasters into textures, about `most` bytes of them (always
-  // at least one), so a frame never uploads a whole scene's worth at once.
-  void Collect(SDL_Renderer* renderer) { Collect(renderer, kCollectPerFrame); }
+  // The sizes a motion will rest at: painted before anything queued, and kept until drawn
+  // at, so the motion draws stand-ins without painting the sizes on its way. Replaces
+  // the sizes of the last call.
+  void PaintAhead(std::vector<PaintJob> jobs);
+  // Main thread: turns finished rasters into textures, stopping once about `bytes` of
+  // them have been uploaded (a frame spreads large uploads over the next few).
+  void Collect(SDL_Renderer* renderer, size_t bytes = SIZE_MAX);
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
   bool PaintingDone() const { return pending_.empty(); }
@@ -128,6 +130,7 @@ class SpriteCache {
     std::vector<Sized> radials;
     int queued = 0;  // jobs on the workers for this sprite
     int askedWidth = 0, askedHeight = 0;  // the size the last draw asked for
+    std::set<std::tuple<int, int, float>> ahead;  // sizes a motion is heading for, not drawn yet
   };
   using Key = std::tuple<std::string, int, int, float>;  // name, width, height, slice scale
   struct Pool;
@@ -141,9 +144,9 @@ class SpriteCache {
   // The sprite bytes that leave room for `bytes` more beside what others hold.
   size_t Room(size_t bytes) const;
   size_t Held() const;
-  void Collect(SDL_Renderer* renderer, size_t most);
   void DropIf(const std::function<bool(const std::string&)>& drop);
-  void Queue(PaintJob job);
+  void Queue(PaintJob job, bool first = false);
+  static uint64_t UsedOrAhead(const Entry& entry, const Sized& s, uint64_t frame);
   // Whether the raster landed: a window's frame gives up once its waiting slice is spent.
   bool WaitFor(SDL_Renderer* renderer, const Key& key, uint64_t frame);
   int ClampSide(int side) const;

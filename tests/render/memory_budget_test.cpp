@@ -192,13 +192,13 @@ TEST(RastersInFlightTest, StayUnderTheCapAndALargerOnePaintsAlone) {
   collectUntil(13);
   EXPECT_EQ(cache.Bytes(), 16 * kSprite);
 
-  // Without a cap, one frame's collection still takes a slice of what is ready, not all of it.
+  // Without a cap, a frame's collection still takes its slice of what is ready, not all of it.
   cache.SetInFlightCap(SIZE_MAX);
   paint(13, 25, 512);
   while (watch->painted < 25) std::this_thread::yield();
   const size_t before = cache.Bytes();
-  cache.Collect(renderer.get());
-  EXPECT_LE(cache.Bytes() - before, SpriteCache::kCollectPerFrame);
+  cache.Collect(renderer.get(), 4 * kSprite);
+  EXPECT_LE(cache.Bytes() - before, 4 * kSprite);
   cache.WaitForPainting(renderer.get());
   EXPECT_EQ(cache.Bytes() - before, 12 * kSprite);
 }

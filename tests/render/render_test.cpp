@@ -94,6 +94,31 @@ TEST_P(SpriteCaseTest, PixelsLandWhereTheSpriteIs) {
   EXPECT_EQ(Errors(), 0u);
 }
 
+// In motion a sprite is drawn from a nearby painted size, stretched through a scratch
+// texture: it must land, tinted and blended, exactly where the sprite would, and leave the
+// frame drawing on.
+TEST_P(SpriteCaseTest, StandInsInMotionLandWhereTheSpriteIs) {
+  const SpriteCase& c = GetParam();
+  DrawItem smaller = c.item;
+  smaller.sprite.size = smaller.sprite.size * 0.9f;
+  const DrawItem after = SpriteItem("dot", {-2, 3}, {0.8f, 0.8f});
+  // Painted first: a window's frame waits only a few milliseconds for a sprite with no size.
+  Draw({smaller, after});
+  renderer_->SetWaitForPaint(false);
+  const uint64_t misses = renderer_->SpriteMisses();
+  const Frame f = Draw({c.item, after});
+  for (const Probe& p : c.probes) {
+    const auto [x, y] = QuadPixel(p.u, p.v);
+    EXPECT_TRUE(Near(f.At(x, y), p.expected)) << "at (" << p.u << "," << p.v << "): " << Show(f.At(x, y))
+                                               << " expected " << Show(p.expected);
+  }
+  const auto [dx, dy] = Px(-2, 3);
+  EXPECT_TRUE(Near(f.At(dx, dy), kBlue)) << "the sprite drawn after it: " << Show(f.At(dx, dy));
+  const bool textured = c.item.kind == DrawItem::Kind::Sprite && c.item.sprite.color.a > 0;
+  EXPECT_EQ(renderer_->SpriteMisses() - misses, textured ? 1u : 0u);  // the stand-in
+  EXPECT_EQ(Errors(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Render, SpriteCaseTest, ::testing::ValuesIn(SpriteCases()),
                          [](const auto& info) {
                            std::string n = info.param.name;
@@ -399,6 +424,9 @@ TEST_F(RenderTest, ZoomNeverPaintsOnTheDrawingThread) {
     auto r = Renderer::CreateOffscreen(1080, 1920, log_);
     ASSERT_NE(r, nullptr);
     r->SetWaitForPaint(wait);
+    // As a scene's preparation would: painted at its size before the motion.
+    r->Prewarm(catalogue_, {"zoomed"}, 1);
+    r->WaitForPrewarm();
     // A scale tween: from half size to three times, a new size every frame, then rest.
     for (int i = 0; i <= 30; ++i) {
       const float side = 0.5f + i * 0.0833f;

@@ -107,6 +107,8 @@ class WindowTest : public ::testing::Test {
     log_.SetStderr(false);
     renderer_ = Renderer::CreateWindow(WindowOptions{}, log_);
     ASSERT_NE(renderer_, nullptr) << (log_.Lines().empty() ? "" : log_.Lines().back());
+    // These check the window, not pop-in: each frame shows its sprites painted.
+    renderer_->SetWaitForPaint(true);
   }
   void TearDown() override {
     renderer_.reset();
