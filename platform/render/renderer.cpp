@@ -35,9 +35,9 @@ constexpr size_t kBudgetScreens = 10;
 constexpr size_t kBudgetFloor = size_t{32} << 20;
 // Text textures may take one screen and at least the floor.
 constexpr size_t kTextFloor = size_t{4} << 20;
-// Rasters in flight on the workers: two screens, and at least the floor.
-constexpr size_t kInFlightScreens = 2;
-constexpr size_t kInFlightFloor = size_t{16} << 20;
+// Rasters in flight on the workers: one screen, and at least the floor.
+constexpr size_t kInFlightScreens = 1;
+constexpr size_t kInFlightFloor = size_t{8} << 20;
 
 size_t Screens(size_t screens, int width, int height, size_t floor) {
   return std::max(floor, screens * 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
