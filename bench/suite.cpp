@@ -49,6 +49,16 @@ void Row(const std::string& figure, double glowup, double raw, const std::string
   std::printf("ROW|%s|%.3f|%.3f|%s\n", figure.c_str(), glowup, raw, unit.c_str());
 }
 
+// The frame's time outside the render hook: updating, building the draw list, loading scenes.
+double UpdateMs(const engine::FrameTimings& timings) {
+  double ms = 0;
+  for (size_t i = 0; i < engine::FrameTimings::kPhases; ++i) {
+    const auto phase = static_cast<engine::FramePhase>(i);
+    if (phase != engine::FramePhase::kDraw) ms += timings.Ms(phase);
+  }
+  return ms;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
   return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
 }
@@ -95,6 +105,7 @@ int Play(int w, int h, const std::string& script) {
   if (!renderer) return 2;
   std::map<std::string, Phase> phases;
   std::vector<double> allMs;
+  std::vector<double> updateMs;  // of each frame in allMs
   engine::DrawList firstLevelFrame;
   double firstLevelMs = -1;
   std::vector<uint8_t> rgb;
@@ -118,6 +129,7 @@ int Play(int w, int h, const std::string& script) {
       if (last != Clock::time_point{}) {
         const double ms = Ms(drawn - last);
         allMs.push_back(ms);
+        updateMs.push_back(UpdateMs(e.Timings()));
         const std::string name = phaseOf.Of(e);
         Phase& p = phases[name];
         p.frameMs.push_back(ms);
@@ -171,6 +183,13 @@ int Play(int w, int h, const std::string& script) {
   Row("frames over 16.7 ms of " + std::to_string(allMs.size()) + ", level-1 playthrough, " + size, over(allMs),
       over(rawAll) * static_cast<double>(allMs.size()) / std::max<double>(1, static_cast<double>(rawAll.size())),
       "frames");
+  // The update side of those frames; the raw replay only draws.
+  size_t updateBound = 0;
+  for (size_t i = 0; i < allMs.size(); ++i)
+    if (allMs[i] > kFrameBudgetMs && updateMs[i] > kFrameBudgetMs / 2) ++updateBound;
+  Row("frames over 16.7 ms with update over 8.3 ms, level-1 playthrough, " + size, static_cast<double>(updateBound), 0, "frames");
+  Row("update p99, level-1 playthrough, " + size, Percentile(updateMs, 0.99), 0, "ms");
+  Row("update max, level-1 playthrough, " + size, Percentile(updateMs, 1), 0, "ms");
 
   // Cold paint: level 1's first frame with nothing painted for it, against cairo painting
   // the same sprites at the same sizes on one thread and uploading them.

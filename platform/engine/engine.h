@@ -16,6 +16,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/draw_list.h"
+#include "platform/engine/frame_timings.h"
 #include "platform/engine/input.h"
 #include "platform/engine/jobs.h"
 #include "platform/engine/log.h"
@@ -85,6 +86,8 @@ class Engine {
 
   // --- the frame
   void Frame(float realDelta);
+  // How long each phase of the frame took, at its latest run.
+  const FrameTimings& Timings() const { return timings_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
@@ -205,6 +208,7 @@ class Engine {
   void ForEachBehaviour(Fn&& fn);
   void RunStarts();
   void FixedSteps();
+  void Tick();
   void Render();
   void FlushDestroys();
   void DestroyNow(GameObject& object);
@@ -265,6 +269,7 @@ class Engine {
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
   FrameReader frameReader_;
+  FrameTimings timings_;
   Jobs jobs_;  // last, so its workers stop before anything else goes
 };
 
