@@ -114,7 +114,9 @@ TEST_F(StoreTest, NoCommitWaitsForTheDiskOnTheCallingThread) {
       // SQLite syncs a fresh log's header in the first commit after a fold, on the committer's
       // thread: at most one sync per fold, and none without folds.
       EXPECT_LE(onFrames, static_cast<int>(work.folds));
-      if (c.foldPages == store::DiskSync::kDefaultFoldPages) EXPECT_EQ(onFrames, 0);
+      if (c.foldPages == store::DiskSync::kDefaultFoldPages) {
+        EXPECT_EQ(onFrames, 0);
+      }
     }
   }
   EXPECT_TRUE(Errors().empty());
