@@ -74,6 +74,26 @@ struct Phase {
   size_t seen = 0;
 };
 
+// A frame worth a row of its own: a scene's first, or the slowest of the loading screens.
+struct NotedFrame {
+  std::string label;
+  double ms = -1;
+  engine::DrawList list;
+};
+
+// Raw SDL drawing the same list from textures made beforehand: the median of a few frames.
+double RawFrameMs(int w, int h, const engine::DrawList& list, const engine::SpriteCatalogue& sprites) {
+  bench::RawReplay raw(w, h);
+  raw.Prepare(list, sprites);
+  std::vector<double> ms;
+  for (int i = 0; i < kRawRepeats; ++i) {
+    const Clock::time_point start = Clock::now();
+    raw.Frame(list, sprites);
+    ms.push_back(Ms(Clock::now() - start));
+  }
+  return Percentile(ms, 0.5);
+}
+
 int Play(int w, int h, const std::string& script) {
   std::ifstream in(script);
   std::stringstream text;
@@ -100,6 +120,9 @@ int Play(int w, int h, const std::string& script) {
   std::vector<uint8_t> rgb;
   Clock::time_point last{};
   Phases phaseOf;
+  std::string shownScene;
+  std::vector<NotedFrame> switches;  // first frames of scenes after the first
+  NotedFrame slowestLoading{"slowest frame of the splash and loading screen"};
 
   app::RunOptions options;
   options.dataDir = dir;
@@ -126,7 +149,12 @@ int Play(int w, int h, const std::string& script) {
           firstLevelMs = ms;
           firstLevelFrame = list;
         }
+        if (e.ActiveScene() != shownScene)
+          switches.push_back({"first frame of " + e.ActiveScene() + " after " + shownScene, ms, list});
+        const bool loading = e.ActiveScene() == "Splash" || e.ActiveScene() == "LoadingMenu";
+        if (loading && ms > slowestLoading.ms) slowestLoading = {slowestLoading.label, ms, list};
       }
+      shownScene = e.ActiveScene();
       last = Clock::now();
     });
   };
@@ -171,6 +199,11 @@ int Play(int w, int h, const std::string& script) {
   Row("frames over 16.7 ms of " + std::to_string(allMs.size()) + ", level-1 playthrough, " + size, over(allMs),
       over(rawAll) * static_cast<double>(allMs.size()) / std::max<double>(1, static_cast<double>(rawAll.size())),
       "frames");
+
+  for (const NotedFrame& f : switches)
+    if (f.label.ends_with("after LoadingMenu") || f.label.ends_with("after Splash"))
+      Row(f.label + ", " + size, f.ms, RawFrameMs(w, h, f.list, sprites), "ms");
+  Row(slowestLoading.label + ", " + size, slowestLoading.ms, RawFrameMs(w, h, slowestLoading.list, sprites), "ms");
 
   // Cold paint: level 1's first frame with nothing painted for it, against cairo painting
   // the same sprites at the same sizes on one thread and uploading them.

@@ -235,6 +235,22 @@ bool Engine::LoadSceneNow(int buildIndex) {
   return true;
 }
 
+void Engine::ExpectScene(const std::string& name) {
+  if (!SceneByName(name)) return;
+  for (auto& fn : sceneExpected_) fn(name);
+}
+
+void Engine::ExpectScene(int buildIndex) {
+  if (const SceneEntry* e = SceneByIndex(buildIndex)) ExpectScene(e->name);
+}
+
+bool Engine::BuildSceneInto(Engine& aside, const std::string& name) const {
+  const SceneEntry* e = SceneByName(name);
+  if (!e) return false;
+  aside.BuildScene(*e);
+  return true;
+}
+
 void Engine::ApplySceneLoad() {
   if (!pendingScene_) return;
   const SceneEntry entry = std::move(*pendingScene_);

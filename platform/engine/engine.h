@@ -82,6 +82,14 @@ class Engine {
   bool Building() const { return building_ > 0; }
   // Called after every scene load (store checkpoints and the like).
   void OnSceneLoaded(std::function<void(const std::string&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
+  // A loading screen names the scene it will open, so the runner can get that one ready
+  // while it shows. Names and indices of no scene are ignored.
+  void ExpectScene(const std::string& name);
+  void ExpectScene(int buildIndex);
+  void OnSceneExpected(std::function<void(const std::string&)> fn) { sceneExpected_.push_back(std::move(fn)); }
+  // Builds a registered scene into another engine (a scratch run) without starting it;
+  // false for an unknown name.
+  bool BuildSceneInto(Engine& aside, const std::string& name) const;
 
   // --- the frame
   void Frame(float realDelta);
@@ -247,6 +255,7 @@ class Engine {
   std::optional<SceneEntry> pendingScene_;
   int building_ = 0;
   std::vector<std::function<void(const std::string&)>> sceneLoaded_;
+  std::vector<std::function<void(const std::string&)>> sceneExpected_;
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::string> soundsStarted_;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 
 #include "platform/render/display_probe.h"
@@ -151,6 +153,7 @@ struct Renderer::Impl {
   std::unordered_set<std::string> missing;
   bool reportedHugeTurn = false;
   bool budgetSet = false;  // by SetCacheBudget; otherwise it follows the target size
+  uint64_t waitedFor = 0;  // sprites a scene's first frame waited for
 
   // Pointer state carried between pumps.
   bool pointerDown = false;
@@ -712,24 +715,49 @@ struct Renderer::Impl {
     std::vector<PaintJob> first;
     for (const engine::DrawItem& item : next.items)
       if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
-    sprites->Paint(std::move(first), PrepareThreads());
-    sprites->WaitForPainting(renderer.get());
-    // The rest of the scene in the background, leaving a quarter of the budget for motion;
-    // small sprites first, as a scene shows many of those (buttons, thumbnails, tools) and
-    // few of the large ones at a time.
-    size_t room = sprites->Budget() / 4 * 3;
-    room = room > sprites->Bytes() ? room - sprites->Bytes() : 0;
-    std::vector<PaintJob> later;
-    for (const engine::DrawItem& item : scene.items) {
-      std::optional<PaintJob> job = JobFor(item, catalogue, false);
-      if (job && !sprites->Has(*job)) later.push_back(std::move(*job));
+    waitedFor += sprites->PaintAndWait(renderer.get(), first, PrepareThreads());
+    // The rest of the scene in the background, small sprites first, as a scene shows many
+    // of those (buttons, thumbnails, tools) and few of the large ones at a time.
+    size_t room = RoomAhead();
+    sprites->Paint(Fitting(scene, catalogue, false, true, room), PrepareThreads());
+  }
+
+  // A scene about to open, painted while the current one shows: what it shows first, then
+  // the rest small first, only into room the budget has beside what is held now, so
+  // nothing the current scene draws is evicted for it.
+  void PrepareAhead(const engine::DrawList& shown, const engine::DrawList& scene,
+                    const engine::SpriteCatalogue& catalogue) {
+    UpdateSize();
+    size_t room = RoomAhead();
+    sprites->Paint(Fitting(shown, catalogue, true, false, room), PrepareThreads());
+    sprites->Paint(Fitting(scene, catalogue, false, true, room), PrepareThreads());
+  }
+
+  // Three quarters of the budget less what is held: the last quarter is left for motion.
+  size_t RoomAhead() const {
+    const size_t room = sprites->Budget() / 4 * 3;
+    return room > sprites->Bytes() ? room - sprites->Bytes() : 0;
+  }
+
+  // The list's sprites not cached or queued yet that fit in `room`, which they take.
+  std::vector<PaintJob> Fitting(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue,
+                                bool onScreenOnly, bool smallestFirst, size_t& room) const {
+    std::vector<PaintJob> jobs;
+    for (const engine::DrawItem& item : list.items) {
+      std::optional<PaintJob> job = JobFor(item, catalogue, onScreenOnly);
+      if (job && !sprites->Has(*job)) jobs.push_back(std::move(*job));
     }
     const auto bytes = [](const PaintJob& j) { return static_cast<size_t>(j.width) * static_cast<size_t>(j.height) * 4; };
-    std::stable_sort(later.begin(), later.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
-    size_t fit = 0;
-    for (; fit < later.size() && bytes(later[fit]) <= room; ++fit) room -= bytes(later[fit]);
-    later.resize(fit);
-    sprites->Paint(std::move(later), PrepareThreads());
+    if (smallestFirst)
+      std::stable_sort(jobs.begin(), jobs.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
+    std::set<std::tuple<std::string, int, int, float>> seen;
+    std::vector<PaintJob> fit;
+    for (PaintJob& job : jobs) {
+      if (bytes(job) > room || !seen.emplace(job.def.name, job.width, job.height, job.sliceScale).second) continue;
+      room -= bytes(job);
+      fit.push_back(std::move(job));
+    }
+    return fit;
   }
 
   static int PrepareThreads() {
@@ -868,6 +896,13 @@ void Renderer::Prepare(const engine::DrawList& next, const engine::DrawList& sce
                        const engine::SpriteCatalogue& catalogue) {
   impl_->Prepare(next, scene, catalogue);
 }
+
+void Renderer::PrepareAhead(const engine::DrawList& shown, const engine::DrawList& scene,
+                            const engine::SpriteCatalogue& catalogue) {
+  impl_->PrepareAhead(shown, scene, catalogue);
+}
+
+uint64_t Renderer::SpritesWaitedFor() const { return impl_->waitedFor; }
 
 void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }
 void Renderer::SetComposeStill(bool on) {

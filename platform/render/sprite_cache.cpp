@@ -250,20 +250,33 @@ void SpriteCache::Collect(SDL_Renderer* renderer) {
   }
 }
 
-void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
+void SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys) {
   {
-    // The frame waits for this one: it goes before everything painted ahead.
+    // The frame waits for these: they go before everything painted ahead.
     std::lock_guard lock(pool_->mutex);
     auto& queue = pool_->queue;
-    auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& job) { return job.first == key; });
-    if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
+    std::stable_partition(queue.begin(), queue.end(), [&](const auto& job) { return keys.contains(job.first); });
   }
+  const auto waiting = [&] {
+    return std::any_of(keys.begin(), keys.end(), [&](const Key& key) { return pending_.contains(key); });
+  };
   while (true) {
     Collect(renderer);
-    if (!pending_.contains(key)) return;
+    if (!waiting()) return;
     std::unique_lock lock(pool_->mutex);
     pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
   }
+}
+
+size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
+  Collect(renderer);
+  Paint(jobs, threads);
+  std::set<Key> keys;
+  for (const PaintJob& job : jobs)
+    if (Key key{job.def.name, ClampSide(job.width), ClampSide(job.height), job.sliceScale}; pending_.contains(key))
+      keys.insert(std::move(key));
+  WaitFor(renderer, keys);
+  return keys.size();
 }
 
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
@@ -315,7 +328,7 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
   const Key key{def.name, width, height, sliceScale};
   Queue({def, width, height, sliceScale});
   if (closest && !waitForPaint_) return standIn();
-  WaitFor(renderer, key);
+  WaitFor(renderer, {key});
   Sized* painted = exact(entries_[def.name]);
   return painted ? view(*painted) : TextureView{};
 }

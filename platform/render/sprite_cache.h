@@ -75,6 +75,9 @@ class SpriteCache {
   void Collect(SDL_Renderer* renderer);
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
+  // Queues jobs before everything else and waits for them alone (what was painted ahead
+  // is no wait); returns how many it waited for.
+  size_t PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads);
   bool PaintingDone() const { return pending_.empty(); }
   // Whether def at that size is cached or queued.
   bool Has(const PaintJob& job) const;
@@ -123,7 +126,7 @@ class SpriteCache {
   void Evict(size_t target, uint64_t frame, bool spareFrame);
   void DropIf(const std::function<bool(const std::string&)>& drop);
   void Queue(PaintJob job);
-  void WaitFor(SDL_Renderer* renderer, const Key& key);
+  void WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys);
   int ClampSide(int side) const;
 
   engine::Log& log_;
