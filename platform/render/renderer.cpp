@@ -120,6 +120,9 @@ std::vector<SDL_FPoint> RadialFan(float amount, int origin, bool clockwise) {
   return fan;
 }
 
+// Texts of the scene opening next made in one frame of the current one.
+constexpr size_t kTextsAheadPerFrame = 8;
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -154,6 +157,7 @@ struct Renderer::Impl {
   bool reportedHugeTurn = false;
   bool budgetSet = false;  // by SetCacheBudget; otherwise it follows the target size
   uint64_t waitedFor = 0;  // sprites a scene's first frame waited for
+  std::vector<engine::DrawText> textsAhead;  // of the scene opening next, not made yet
 
   // Pointer state carried between pumps.
   bool pointerDown = false;
@@ -389,14 +393,21 @@ struct Renderer::Impl {
     SDL_RenderFillRect(renderer.get(), &piece);
   }
 
-  void DrawText(const engine::DrawText& t) {
-    const float boxWidth = std::max(0.0f, Finite(t.box.x) * world.pixelsPerUnit);
+  float TextBoxWidth(const engine::DrawText& t) const { return std::max(0.0f, Finite(t.box.x) * world.pixelsPerUnit); }
+
+  // The text's texture at the size it is drawn now, made when new.
+  TextureView TextTexture(const engine::DrawText& t) {
     const std::optional<int> pixels = ToPixel(t.fontPixels * world.ReferenceScale());
-    const std::optional<int> wrap = ToPixel(boxWidth);
-    if (!pixels || !wrap || *pixels < 1 || ToByte(t.color.a) == 0) return;
+    const std::optional<int> wrap = ToPixel(TextBoxWidth(t));
+    if (!pixels || !wrap || *pixels < 1 || ToByte(t.color.a) == 0) return {};
     const SDL_Color color{ToByte(t.color.r), ToByte(t.color.g), ToByte(t.color.b), 255};
-    const TextureView tex = texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
+    return texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
+  }
+
+  void DrawText(const engine::DrawText& t) {
+    const TextureView tex = TextTexture(t);
     if (!tex.texture) return;
+    const float boxWidth = TextBoxWidth(t);
     const engine::Vec2 c = world.Map(t.center);
     float left = c.x - tex.width / 2.0f;
     if (t.align == engine::TextAlign::Left) left = c.x - boxWidth / 2;
@@ -477,6 +488,7 @@ struct Renderer::Impl {
       next = last;
     }
     for (; next < items.size(); ++next) DrawOne(items[next], catalogue);
+    MakeTextsAhead();
     EndFrame();
     if (composeStill) still.EndFrame(std::move(keys), frameNumber);
   }
@@ -712,6 +724,7 @@ struct Renderer::Impl {
       for (const engine::DrawItem& item : list->items)
         if (item.kind == engine::DrawItem::Kind::Sprite) names.insert(item.sprite.sprite);
     sprites->KeepOnly(names);
+    textsAhead.clear();  // the scene is here: what is left is made as it is drawn
     std::vector<PaintJob> first;
     for (const engine::DrawItem& item : next.items)
       if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
@@ -731,6 +744,17 @@ struct Renderer::Impl {
     size_t room = RoomAhead();
     sprites->Paint(Fitting(shown, catalogue, true, false, room), PrepareThreads());
     sprites->Paint(Fitting(scene, catalogue, false, true, room), PrepareThreads());
+    textsAhead.clear();
+    for (const engine::DrawItem& item : shown.items)
+      if (item.kind == engine::DrawItem::Kind::Text) textsAhead.push_back(item.text);
+  }
+
+  // Texts are made on this thread, so those of the scene opening next go a few a frame.
+  void MakeTextsAhead() {
+    for (size_t i = 0; i < kTextsAheadPerFrame && !textsAhead.empty(); ++i) {
+      TextTexture(textsAhead.back());
+      textsAhead.pop_back();
+    }
   }
 
   // Three quarters of the budget less what is held: the last quarter is left for motion.
@@ -903,6 +927,7 @@ void Renderer::PrepareAhead(const engine::DrawList& shown, const engine::DrawLis
 }
 
 uint64_t Renderer::SpritesWaitedFor() const { return impl_->waitedFor; }
+uint64_t Renderer::TextsMade() const { return impl_->texts->Made(); }
 
 void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }
 void Renderer::SetComposeStill(bool on) {

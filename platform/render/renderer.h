@@ -120,6 +120,9 @@ class Renderer {
   // Sprites the first frames of scenes waited for (not painted ahead), since the renderer
   // was made.
   uint64_t SpritesWaitedFor() const;
+  // Text textures made since the renderer was made (those of a scene opening next are made
+  // a few a frame while the current one shows).
+  uint64_t TextsMade() const;
 
   // Sprites are never painted on the thread that draws. A size not painted yet is drawn
   // from the closest one until a worker has painted it; with waiting on (offscreen

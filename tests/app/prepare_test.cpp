@@ -14,9 +14,9 @@
 
 namespace {
 
-// Per scene load: the scene, the sprites its first frame found missing at their size and
-// those its preparation waited for the workers to paint.
-using FirstFrame = std::tuple<std::string, uint64_t, uint64_t>;
+// Per scene load: the scene, the sprites its first frame found missing at their size, those
+// its preparation waited for the workers to paint and the texts it had to make.
+using FirstFrame = std::tuple<std::string, uint64_t, uint64_t, uint64_t>;
 
 // A run at 540 x 960 drawn offscreen, recording each scene's first frame. The splash and
 // the loading screen show long enough for the workers to finish what they paint ahead.
@@ -39,15 +39,16 @@ class FirstFrames {
 
  private:
   void Attach(engine::Engine& e) {
-    auto before = std::make_shared<std::optional<std::tuple<uint64_t, uint64_t>>>();
+    auto before = std::make_shared<std::optional<std::tuple<uint64_t, uint64_t, uint64_t>>>();
     e.OnSceneLoaded([this, before](const std::string&) {
-      *before = std::tuple{renderer_->SpriteMisses(), renderer_->SpritesWaitedFor()};
+      *before = std::tuple{renderer_->SpriteMisses(), renderer_->SpritesWaitedFor(), renderer_->TextsMade()};
     });
     app::AttachRenderer(e, *renderer_, [this, before, &e](const engine::DrawList&) {
       const std::string& scene = e.ActiveScene();
       if (*before) {
-        const auto [misses, waited] = **before;
-        frames_.emplace_back(scene, renderer_->SpriteMisses() - misses, renderer_->SpritesWaitedFor() - waited);
+        const auto [misses, waited, texts] = **before;
+        frames_.emplace_back(scene, renderer_->SpriteMisses() - misses, renderer_->SpritesWaitedFor() - waited,
+                             renderer_->TextsMade() - texts);
         before->reset();
       }
       if (scene == "Splash" || scene == shell::scene::LoadingMenu) renderer_->WaitForPrewarm();
@@ -85,13 +86,14 @@ TEST(ScenePreparationTest, FirstFrameOfEachSceneDrawsOnlyPreparedSprites) {
     e.SetRenderHook({}, false);
   }
   std::vector<std::tuple<std::string, uint64_t>> misses;
-  for (const auto& [scene, missing, waited] : record.frames()) misses.emplace_back(scene, missing);
+  for (const auto& [scene, missing, waited, texts] : record.frames()) misses.emplace_back(scene, missing);
   const std::vector<std::tuple<std::string, uint64_t>> none{{"MainMenu", 0}, {"Level1", 0}, {"MainMenu", 0}};
   EXPECT_EQ(misses, none);
 }
 
 // The splash and the loading screen paint the scene they open ahead, from its build: the
-// main menu's and level 1's first frames neither miss a sprite nor wait for one.
+// main menu's and level 1's first frames neither miss a sprite, nor wait for one, nor make
+// a text.
 TEST(ScenePreparationTest, AfterTheSplashAndTheLoadingScreenTheFirstFrameWaitsForNothing) {
   FirstFrames record("");
   {
@@ -107,7 +109,7 @@ TEST(ScenePreparationTest, AfterTheSplashAndTheLoadingScreenTheFirstFrameWaitsFo
   std::vector<FirstFrame> opened;
   for (const FirstFrame& f : record.frames())
     if (std::get<0>(f) != "Splash" && std::get<0>(f) != shell::scene::LoadingMenu) opened.push_back(f);
-  const std::vector<FirstFrame> none{{"MainMenu", 0, 0}, {"Level1", 0, 0}};
+  const std::vector<FirstFrame> none{{"MainMenu", 0, 0, 0}, {"Level1", 0, 0, 0}};
   EXPECT_EQ(opened, none);
 }
 
