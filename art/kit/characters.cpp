@@ -107,7 +107,7 @@ std::array<Look, kMakeoverCharacters> MakeoverLooks() {
 void AddMakeoverCharacter(engine::SpriteCatalogue& catalogue, int index, const Look& look) {
   const std::string family = "character";
   auto name = [index](std::string_view layer) { return CharacterName(index, layer); };
-  const SkinMat skin = SkinOf(palette::kSkinTones[static_cast<size_t>(look.tone)]);
+  const SkinMat skin = SkinOf(palette::kSkinTones.at(static_cast<size_t>(look.tone)));
   catalogue.Add(RigSprite(name("hair.back"), family, kBackBox,
                           [look](cairo_t* cr, const Pen& pen) { PaintHairBack(cr, pen, look.hair); }));
   catalogue.Add(RigSprite(name("body"), family, kBodyBox, [look, skin](cairo_t* cr, const Pen& pen) {
@@ -167,7 +167,7 @@ std::array<StudioLook, kStudioLevels> StudioLooks() {
 void AddStudioLevel(engine::SpriteCatalogue& catalogue, int level, const StudioLook& look) {
   const std::string family = "studio";
   auto name = [level](std::string_view layer) { return StudioName(level, layer); };
-  const SkinMat skin = SkinOf(palette::kSkinTones[static_cast<size_t>(look.tone)]);
+  const SkinMat skin = SkinOf(palette::kSkinTones.at(static_cast<size_t>(look.tone)));
   const HairSpec hair{look.fringe, look.back, look.lockY, TintableHair(), 0};
   catalogue.Add(RigSprite(name("body"), family, kStudioBodyBox, [look, skin](cairo_t* cr, const Pen& pen) {
     PaintBody(cr, pen, skin);
@@ -332,7 +332,7 @@ void AddZones(engine::SpriteCatalogue& catalogue) {
 // ---- Companions -----------------------------------------------------------------------
 
 void PaintCompanion(cairo_t* cr, const Pen& pen, const Look& look) {
-  const SkinMat skin = SkinOf(palette::kSkinTones[static_cast<size_t>(look.tone)]);
+  const SkinMat skin = SkinOf(palette::kSkinTones.at(static_cast<size_t>(look.tone)));
   PaintHairBack(cr, pen, look.hair);
   PaintBody(cr, pen, skin, Pose::Cheering, look.build, look.underwear);
   PaintPants(cr, pen, look.pants);

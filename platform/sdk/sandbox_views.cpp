@@ -48,7 +48,7 @@ void Mark(engine::GameObject& parent, engine::Vec2 size, float px) {
 const char* Title(AdFormat format) {
   switch (format) {
     case AdFormat::AppOpen: return "Welcome back!";
-    case AdFormat::Interstitial: return "A break between levels";
+    case AdFormat::Interstitial: return "A short break";
     case AdFormat::Rewarded: return "Watch to earn your reward";
     case AdFormat::RewardedInterstitial: return "A reward for watching";
     case AdFormat::Banner: break;
