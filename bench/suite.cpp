@@ -78,7 +78,7 @@ struct Phase {
 struct NotedFrame {
   std::string label;
   double ms = -1;
-  engine::DrawList list;
+  engine::DrawList list{};
 };
 
 // Raw SDL drawing the same list from textures made beforehand: the median of a few frames.
