@@ -24,14 +24,14 @@ void ClipToCut(cairo_t* cr, const Cut& cut, bool keep, bool hole) {
   if (keep && cut.keep) {
     cairo_new_path(cr);
     cut.keep(cr);
-    cairo_clip(cr);
+    ClipToPath(cr);
   }
   if (hole && cut.hole) {
     cairo_new_path(cr);
     cairo_rectangle(cr, -4000, -4000, 8000, 10000);
     cut.hole(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
+    ClipToPath(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   }
   cairo_new_path(cr);
@@ -53,7 +53,7 @@ void Garment(cairo_t* cr, const Pen& pen, const Cut& cut, const Mat& m, const st
   cairo_save(cr);
   cairo_new_path(cr);
   cut.shape(cr);
-  cairo_clip(cr);
+  ClipToPath(cr);
   if (cut.keep) {
     cairo_save(cr);
     ClipToCut(cr, cut, false, true);

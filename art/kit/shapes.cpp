@@ -9,6 +9,52 @@ P Mix(P a, P b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t
 
 Mat MatOf(uint32_t base, double shade, double light) { return {base, Tint(base, shade), Tint(base, light)}; }
 
+namespace {
+
+// The address is the key; what it points at is the context's detail.
+const cairo_user_data_key_t kDetailKey{};
+constexpr Detail kDetails[] = {Detail::Whole, Detail::Framed};
+
+bool Framed(cairo_t* cr) { return DetailOf(cr) == Detail::Framed; }
+
+// Device pixels per user unit (the geometric mean of the two axes).
+double DeviceScale(cairo_t* cr) {
+  double ux = 1, uy = 0, vx = 0, vy = 1;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  cairo_user_to_device_distance(cr, &vx, &vy);
+  return std::sqrt(std::fabs(ux * vy - uy * vx));
+}
+
+}  // namespace
+
+void SetDetail(cairo_t* cr, Detail detail) {
+  cairo_set_user_data(cr, &kDetailKey, const_cast<Detail*>(&kDetails[static_cast<int>(detail)]), nullptr);
+}
+
+void ClearDetail(cairo_t* cr) { cairo_set_user_data(cr, &kDetailKey, nullptr, nullptr); }
+
+Detail DetailOf(cairo_t* cr) {
+  const void* detail = cairo_get_user_data(cr, &kDetailKey);
+  return detail ? *static_cast<const Detail*>(detail) : Detail::Whole;
+}
+
+bool DetailIsSet(cairo_t* cr) { return cairo_get_user_data(cr, &kDetailKey) != nullptr; }
+
+void ClipToPath(cairo_t* cr) {
+  // A clip drawn with another antialias than the painting is applied as a mask.
+  const cairo_antialias_t painting = cairo_get_antialias(cr);
+  if (Framed(cr)) cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_clip(cr);
+  cairo_set_antialias(cr, painting);
+}
+
+int PolylineSteps(cairo_t* cr, double length, int least, int most) {
+  if (!Framed(cr)) return most;
+  constexpr double kPixelsPerStep = 1.5;
+  const double wanted = std::ceil(length * DeviceScale(cr) / kPixelsPerStep);
+  return static_cast<int>(std::clamp(wanted, static_cast<double>(least), static_cast<double>(most)));
+}
+
 void Fill(cairo_t* cr, const PathFn& path, uint32_t rgb, double alpha) {
   cairo_new_path(cr);
   path(cr);
@@ -49,7 +95,7 @@ void Clipped(cairo_t* cr, const PathFn& path, const std::function<void()>& draw)
   cairo_save(cr);
   cairo_new_path(cr);
   path(cr);
-  cairo_clip(cr);
+  ClipToPath(cr);
   draw();
   cairo_restore(cr);
   cairo_new_path(cr);
@@ -115,10 +161,12 @@ P Tube::Normal(double t) const {
 }
 
 void TubePath(cairo_t* cr, const Tube& tube, double t0, double t1, double grow, bool capStart, bool capEnd) {
-  constexpr int kSteps = 28;
+  const double length = std::hypot(tube.c.x - tube.a.x, tube.c.y - tube.a.y) +
+                        std::hypot(tube.b.x - tube.c.x, tube.b.y - tube.c.y);
+  const int steps = PolylineSteps(cr, length * std::fabs(t1 - t0), 4, 28);
   std::vector<P> left, right;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double t = t0 + (t1 - t0) * i / kSteps;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = t0 + (t1 - t0) * i / steps;
     const P c = tube.At(t), n = tube.Normal(t);
     const double r = tube.Width(t) / 2 + grow;
     left.push_back(c + n * r);
@@ -169,11 +217,11 @@ void CurvePath(cairo_t* cr, P start, std::initializer_list<Seg> segs) {
 }
 
 void HeartPath(cairo_t* cr, double cx, double cy, double r, double angle) {
-  constexpr int kSteps = 48;
+  const int steps = PolylineSteps(cr, 2 * M_PI * r, 12, 48);
   const double ca = std::cos(angle), sa = std::sin(angle);
   cairo_new_sub_path(cr);
-  for (int i = 0; i < kSteps; ++i) {
-    const double t = 2 * M_PI * i / kSteps;
+  for (int i = 0; i < steps; ++i) {
+    const double t = 2 * M_PI * i / steps;
     const double x = 16 * std::pow(std::sin(t), 3) / 16.0 * r;
     const double y = -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t)) / 16.0 * r;
     cairo_line_to(cr, cx + x * ca - (y + 0.1 * r) * sa, cy + x * sa + (y + 0.1 * r) * ca);
@@ -193,10 +241,10 @@ void StarPath(cairo_t* cr, double cx, double cy, double r, int points, double in
 }
 
 void FlowerPath(cairo_t* cr, double cx, double cy, double r, int petals, double angle) {
-  constexpr int kSteps = 120;
+  const int steps = PolylineSteps(cr, 2 * M_PI * r, 6 * std::max(1, petals), 120);
   cairo_new_sub_path(cr);
-  for (int i = 0; i < kSteps; ++i) {
-    const double a = 2 * M_PI * i / kSteps;
+  for (int i = 0; i < steps; ++i) {
+    const double a = 2 * M_PI * i / steps;
     const double rr = r * (0.62 + 0.38 * std::fabs(std::cos(petals * (a - angle) / 2)));
     cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
   }

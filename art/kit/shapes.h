@@ -48,6 +48,21 @@ struct Finish {
   bool shade = true, light = true, outline = true;
 };
 
+// How much work a context wants of a painter. A thumbnail shows an item at a small scale,
+// where intersecting a clip's polygon with every shape costs more than its few pixels:
+// Framed clips by mask and spends polyline points by the size they land at. Whole paints
+// as on the character. Cairo already drops shapes wholly outside the clip cheaply.
+enum class Detail { Whole, Framed };
+void SetDetail(cairo_t* cr, Detail detail);
+void ClearDetail(cairo_t* cr);
+Detail DetailOf(cairo_t* cr);  // Whole unless set
+bool DetailIsSet(cairo_t* cr);
+// cairo_clip to the current path, by mask under Framed detail.
+void ClipToPath(cairo_t* cr);
+// Points for a polyline about `length` user units long, at most `most` (what it takes at
+// full size), at least `least`: under Framed detail one per few device pixels.
+int PolylineSteps(cairo_t* cr, double length, int least, int most);
+
 void Fill(cairo_t* cr, const PathFn& path, uint32_t rgb, double alpha = 1.0);
 void Stroke(cairo_t* cr, const PathFn& path, uint32_t rgb, double width, double alpha = 1.0);
 // A straight stroke from a to b.

@@ -35,14 +35,21 @@ engine::SpriteDef ThumbSprite(std::string name, std::string family, Box focus, P
   def.family = std::move(family);
   def.size = {static_cast<float>(kThumbSize), static_cast<float>(kThumbSize)};
   def.paint = [scale, cx, cy, paint = std::move(paint)](cairo_t* cr) {
+    // Painted for the frame's own scale (clips by mask, points and curves by its pixels),
+    // unless the caller asked for a detail.
+    const bool framing = !DetailIsSet(cr);
+    if (framing) SetDetail(cr, Detail::Framed);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, kThumbSize, kThumbSize);
     cairo_clip(cr);
+    // A thumbnail's curves are short: a quarter pixel flattens them out of sight.
+    if (framing) cairo_set_tolerance(cr, 0.25);
     cairo_translate(cr, kThumbSize / 2, kThumbSize / 2);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -cx, -cy);
     paint(cr, Pen{3.4 / scale, 2.4 / scale});
     cairo_restore(cr);
+    if (framing) ClearDetail(cr);
   };
   return def;
 }

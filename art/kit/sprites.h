@@ -23,7 +23,8 @@ using Painter = std::function<void(cairo_t*, const Pen&)>;
 engine::SpriteDef RigSprite(std::string name, std::string family, Box box, Painter paint);
 
 // A square button icon of an item: focus (face space) is fitted and centred, outlines stay
-// about 3 px wide at the icon's own size.
+// about 3 px wide at the icon's own size. It paints with Detail::Framed and curves flattened
+// to a quarter pixel, unless the caller set a detail on the context.
 inline constexpr double kThumbSize = 220;
 engine::SpriteDef ThumbSprite(std::string name, std::string family, Box focus, Painter paint);
 
