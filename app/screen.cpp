@@ -1,5 +1,6 @@
 #include "app/screen.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -28,12 +29,19 @@ void AttachRenderer(engine::Engine& e, render::Renderer& renderer, std::function
   e.OnSceneLoaded([state](const std::string&) { *state = {}; });
   e.OnSceneExpected([state](const std::string& scene) { state->expected = scene; });
   e.SetRenderHook(
-      [&e, &renderer, state, drawn = std::move(drawn)](const engine::DrawList& list) {
+      [&e, &renderer, state, scaleMotions = uint64_t{0}, drawn = std::move(drawn)](const engine::DrawList& list) mutable {
         const bool first = std::exchange(state->fresh, false);
         if (first) {
           engine::DrawList scene;
           e.BuildDrawList(scene, engine::DrawScope::Everything);
           renderer.Prepare(list, scene, e.sprites());
+        }
+        // A scale tween or clip started: its end sizes are painted while it runs.
+        if (e.ScaleMotionsStarted() != scaleMotions) {
+          scaleMotions = e.ScaleMotionsStarted();
+          engine::DrawList coming;
+          e.BuildComingDrawList(coming);
+          renderer.PaintAhead(coming, e.sprites());
         }
         renderer.Draw(list, e.sprites());
         // After the loading screen's own first frame, which has its own sprites to wait for.

@@ -123,6 +123,8 @@ int Play(int w, int h, const std::string& script) {
   std::string shownScene;
   std::vector<NotedFrame> switches;  // first frames of scenes after the first
   NotedFrame slowestLoading{"slowest frame of the splash and loading screen"};
+  Phase zooms;  // frames drawn while a scale tween runs, and the first one after it
+  bool zoomed = false;
 
   app::RunOptions options;
   options.dataDir = dir;
@@ -145,6 +147,12 @@ int Play(int w, int h, const std::string& script) {
         Phase& p = phases[name];
         p.frameMs.push_back(ms);
         if (p.seen++ % kSampleEvery == 0 && p.samples.size() < kSamplesPerPhase) p.samples.push_back(list);
+        const bool zooming = e.tweens().Scaling();
+        if (zooming || zoomed) {
+          zooms.frameMs.push_back(ms);
+          if (zooms.seen++ % 5 == 0 && zooms.samples.size() < 2 * kSamplesPerPhase) zooms.samples.push_back(list);
+        }
+        zoomed = zooming;
         if (name == "level-1 step 1" && firstLevelMs < 0) {
           firstLevelMs = ms;
           firstLevelFrame = list;
@@ -198,6 +206,24 @@ int Play(int w, int h, const std::string& script) {
   };
   Row("frames over 16.7 ms of " + std::to_string(allMs.size()) + ", level-1 playthrough, " + size, over(allMs),
       over(rawAll) * static_cast<double>(allMs.size()) / std::max<double>(1, static_cast<double>(rawAll.size())),
+      "frames");
+  // Zoom frames against twice the median frame, the raw side replaying sampled zoom frames.
+  std::vector<double> rawZoom;
+  for (const engine::DrawList& list : zooms.samples) {
+    raw.Prepare(list, sprites);
+    for (int i = 0; i < kRawRepeats; ++i) {
+      const Clock::time_point start = Clock::now();
+      raw.Frame(list, sprites);
+      rawZoom.push_back(Ms(Clock::now() - start));
+    }
+  }
+  const auto overTwice = [](const std::vector<double>& v, double median) {
+    return static_cast<double>(std::count_if(v.begin(), v.end(), [&](double ms) { return ms > 2 * median; }));
+  };
+  Row("frames over 2x the median during zooms of " + std::to_string(zooms.frameMs.size()) + ", level-1 playthrough, " + size,
+      overTwice(zooms.frameMs, Percentile(allMs, 0.5)),
+      overTwice(rawZoom, Percentile(rawAll, 0.5)) * static_cast<double>(zooms.frameMs.size()) /
+          std::max<double>(1, static_cast<double>(rawZoom.size())),
       "frames");
 
   for (const NotedFrame& f : switches)

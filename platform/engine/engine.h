@@ -157,6 +157,14 @@ class Engine {
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
   void BuildDrawList(DrawList& out, DrawScope scope = DrawScope::Visible) const;
+  // What the objects scale tweens and animator clips are resizing will draw once those
+  // and every running transform tween have ended (their subtrees, as the camera will see
+  // them): the sizes a renderer can paint before the motion gets there. Empty while
+  // nothing is being scaled.
+  void BuildComingDrawList(DrawList& out) const;
+  // Scale motions started so far (scale tweens, animator clips that scale): a change means
+  // new sizes are on their way.
+  uint64_t ScaleMotionsStarted() const { return tweens_.ScaleStarts() + scaleClipsStarted_; }
   // The frame just drawn as 24-bit RGB over the game area, top row first. The runner that
   // draws sets the reader; false when there is none or the frame cannot be read.
   using FrameReader = std::function<bool(std::vector<uint8_t>& rgb, int& width, int& height)>;
@@ -187,6 +195,7 @@ class Engine {
   void Register(Component& c);
   void RefreshSubtree(GameObject& object);
   void QueueStart(Behaviour& b);
+  void NoteScaleClip() { ++scaleClipsStarted_; }
 
  private:
   friend class GameObject;
@@ -215,6 +224,7 @@ class Engine {
   void FixedSteps();
   void Render();
   void FlushDestroys();
+  void DrawSubtree(DrawContext& ctx, const GameObject& object) const;
   void DestroyNow(GameObject& object);
   void ApplySceneLoad();
   void BuildScene(const SceneEntry& entry);
@@ -245,6 +255,7 @@ class Engine {
   size_t liveObjects_ = 0;
   std::vector<CompKey> behaviours_;
   std::vector<CompKey> tickers_;
+  uint64_t scaleClipsStarted_ = 0;
   std::vector<CompKey> pendingStarts_;
   std::vector<ObjectId> pendingDestroy_;
   std::vector<CompKey> pendingRemovals_;

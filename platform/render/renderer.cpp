@@ -8,6 +8,7 @@
 #include <thread>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/render/display_probe.h"
 #include "platform/render/letterbox.h"
@@ -146,6 +147,9 @@ struct Renderer::Impl {
   std::unique_ptr<TextCache> texts;
   StillLayers still;
   bool composeStill = false;
+  TexturePtr scratch;  // stretched stand-ins are drawn through it
+  int scratchWidth = 0, scratchHeight = 0;
+  bool scratchUsed = false;
 
   uint64_t frameNumber = 0;
   uint64_t removalsSeen = 0;  // the catalogue's removal count at the last sweep
@@ -220,8 +224,10 @@ struct Renderer::Impl {
     if (at.flip & SDL_FLIP_HORIZONTAL) piece.x = 2 * quad.rect.x + quad.rect.w - piece.x - piece.w;
     if (at.flip & SDL_FLIP_VERTICAL) piece.y = 2 * quad.rect.y + quad.rect.h - piece.y - piece.h;
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
-      if (src.w != piece.w || src.h != piece.h) ClipScaled(src, piece);
-      if (src.w > 0 && src.h > 0 && piece.w > 0 && piece.h > 0) SDL_RenderCopy(renderer.get(), tex.texture, &src, &piece);
+      const bool scaled = src.w != piece.w || src.h != piece.h;
+      if (scaled) ClipScaled(src, piece);
+      if (src.w <= 0 || src.h <= 0 || piece.w <= 0 || piece.h <= 0) return;
+      if (!scaled || !DrawStretched(tex, src, piece)) SDL_RenderCopy(renderer.get(), tex.texture, &src, &piece);
       return;
     }
     // SDL's software renderer turns a copy through a surface of the whole turned size.
@@ -234,6 +240,50 @@ struct Renderer::Impl {
                         static_cast<float>(piece.h)};
     const SDL_FPoint center{quad.centerX - piece.x, quad.centerY - piece.y};
     SDL_RenderCopyExF(renderer.get(), tex.texture, &src, &dst, at.angle, &center, at.flip);
+  }
+
+  // SDL's software renderer blends a nearest-scaled copy pixel by pixel, several times
+  // slower than it stretches a plain copy and blends an unscaled one: so stretch the piece
+  // into a scratch texture unblended, then blend that one to one. False when it does not
+  // apply (a GPU scales for free; linear scaling is done that way by SDL already).
+  bool DrawStretched(const TextureView& tex, const SDL_Rect& src, const SDL_Rect& piece) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureBlendMode(tex.texture, &blend);
+    SDL_GetTextureScaleMode(tex.texture, &mode);
+    if (accelerated || blend != SDL_BLENDMODE_BLEND || mode != SDL_ScaleModeNearest || !Scratch(piece.w, piece.h))
+      return false;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex.texture, &a);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer.get());
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer.get(), &viewport);
+    if (SDL_SetRenderTarget(renderer.get(), scratch.get()) != 0) return false;
+    SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect part{0, 0, piece.w, piece.h};
+    SDL_RenderCopy(renderer.get(), tex.texture, &src, &part);
+    SDL_SetRenderTarget(renderer.get(), target);
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_SetTextureColorMod(scratch.get(), r, g, b);
+    SDL_SetTextureAlphaMod(scratch.get(), a);
+    SDL_RenderCopy(renderer.get(), scratch.get(), &part, &piece);
+    return true;
+  }
+
+  // A scratch target of at least width x height, kept while frames keep using it.
+  bool Scratch(int width, int height) {
+    scratchUsed = true;
+    if (scratch && width <= scratchWidth && height <= scratchHeight) return true;
+    scratchWidth = std::max(width, scratchWidth);
+    scratchHeight = std::max(height, scratchHeight);
+    scratch.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth,
+                                    scratchHeight));
+    if (!scratch) return false;
+    SDL_SetTextureBlendMode(scratch.get(), SDL_BLENDMODE_BLEND);
+    return true;
   }
 
   // SDL's software renderer scales a copy that leaves the target through a temporary
@@ -452,6 +502,10 @@ struct Renderer::Impl {
     }
     SDL_RenderPresent(renderer.get());
     drawn = true;
+    if (!std::exchange(scratchUsed, false)) {
+      scratch.reset();
+      scratchWidth = scratchHeight = 0;
+    }
     sprites->EndFrame(frameNumber);
     texts->EndFrame(frameNumber);
   }
@@ -470,7 +524,8 @@ struct Renderer::Impl {
       sprites->Forget(catalogue);
       removalsSeen = catalogue.Removals();
     }
-    sprites->Collect(renderer.get());
+    // A screen's worth of new textures a frame: uploads are main-thread copies.
+    sprites->Collect(renderer.get(), 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
     BeginFrame(list.clear);
     const std::vector<engine::DrawItem>& items = list.items;
     std::vector<uint64_t> keys;
@@ -784,6 +839,14 @@ struct Renderer::Impl {
     return fit;
   }
 
+  void PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {
+    UpdateSize();
+    std::vector<PaintJob> jobs;
+    for (const engine::DrawItem& item : coming.items)
+      if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) jobs.push_back(std::move(*job));
+    sprites->PaintAhead(std::move(jobs));
+  }
+
   static int PrepareThreads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   }
@@ -928,6 +991,10 @@ void Renderer::PrepareAhead(const engine::DrawList& shown, const engine::DrawLis
 
 uint64_t Renderer::SpritesWaitedFor() const { return impl_->waitedFor; }
 uint64_t Renderer::TextsMade() const { return impl_->texts->Made(); }
+
+void Renderer::PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {
+  impl_->PaintAhead(coming, catalogue);
+}
 
 void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }
 void Renderer::SetComposeStill(bool on) {

@@ -124,6 +124,11 @@ class Renderer {
   // a few a frame while the current one shows).
   uint64_t TextsMade() const;
 
+  // Paints, before anything else queued, the sizes `coming` draws (what a motion will show
+  // when it ends, e.g. engine::Engine::BuildComingDrawList as a scale tween starts). The
+  // motion draws stand-ins until it gets there, and those sizes are kept until drawn.
+  void PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue);
+
   // Sprites are never painted on the thread that draws. A size not painted yet is drawn
   // from the closest one until a worker has painted it; with waiting on (offscreen
   // targets, so shots are exact and repeatable) a frame waits for its sizes instead.

@@ -92,6 +92,29 @@ TEST_P(SpriteCaseTest, PixelsLandWhereTheSpriteIs) {
   EXPECT_EQ(Errors(), 0u);
 }
 
+// In motion a sprite is drawn from a nearby painted size, stretched through a scratch
+// texture: it must land, tinted and blended, exactly where the sprite would, and leave the
+// frame drawing on.
+TEST_P(SpriteCaseTest, StandInsInMotionLandWhereTheSpriteIs) {
+  const SpriteCase& c = GetParam();
+  renderer_->SetWaitForPaint(false);
+  DrawItem smaller = c.item;
+  smaller.sprite.size = smaller.sprite.size * 0.9f;
+  Draw({smaller});
+  const uint64_t misses = renderer_->SpriteMisses();
+  const Frame f = Draw({c.item, SpriteItem("dot", {-2, 3}, {1, 1})});
+  for (const Probe& p : c.probes) {
+    const auto [x, y] = QuadPixel(p.u, p.v);
+    EXPECT_TRUE(Near(f.At(x, y), p.expected)) << "at (" << p.u << "," << p.v << "): " << Show(f.At(x, y))
+                                               << " expected " << Show(p.expected);
+  }
+  const auto [dx, dy] = Px(-2, 3);
+  EXPECT_TRUE(Near(f.At(dx, dy), kBlue)) << "the sprite drawn after it: " << Show(f.At(dx, dy));
+  const bool textured = c.item.kind == DrawItem::Kind::Sprite && c.item.sprite.color.a > 0;
+  EXPECT_EQ(renderer_->SpriteMisses() - misses, textured ? 2u : 1u);  // the stand-in, then the dot's first paint
+  EXPECT_EQ(Errors(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Render, SpriteCaseTest, ::testing::ValuesIn(SpriteCases()),
                          [](const auto& info) {
                            std::string n = info.param.name;
