@@ -9,6 +9,7 @@
 #include "app/window_memory.h"
 #include "art/sounds/sounds.h"
 #include "art/ui/screens.h"
+#include "platform/audio/clip_maker.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/device/desktop_url_opener.h"
 #include "platform/device/gallery.h"
@@ -49,6 +50,16 @@ render::WindowOptions MakeWindowOptions(const CommandLine& cl, const RememberedW
   if (const engine::SpriteDef* icon = e.sprites().Find(art::kAppIconSprite)) wo.icon = *icon;
   return wo;
 }
+
+// Links to the desktop's file chooser for the gallery; the picker lives in portal.
+void ConnectPortal(engine::Engine& e, std::unique_ptr<device::PortalPicker>& portal) {
+  portal = device::PortalPicker::Connect(e.log());
+  if (!portal) return;
+  device::Gallery::Of(e).SetSystemPicker(
+      [&portal](const std::string& mime, const std::string& title, device::Gallery::Picked answer) {
+        portal->Open(mime, title, std::move(answer));
+      });
+}
 }  // namespace
 
 std::string NoDisplayMessage(const std::string& why) {
@@ -57,18 +68,23 @@ std::string NoDisplayMessage(const std::string& why) {
 }
 
 int RunWindowed(const CommandLine& cl, const RunOptions& base) {
-  // Before anything else starts, so a machine without a display gets one clear line.
-  if (std::string why; !render::ProbeDisplay(why)) {
+  // Before anything else starts, so a machine without a display gets one clear line; the
+  // video stays started for the window.
+  std::string why;
+  const std::unique_ptr<render::VideoHold> video = render::ProbeDisplay(why);
+  if (!video) {
     std::cerr << NoDisplayMessage(why) << "\n";
     return 1;
   }
+  // The sounds are made and the sound device opened behind the first frame: the music the
+  // first scene starts waits for its clip, an effect asked for sooner is skipped.
   auto clips = std::make_shared<audio::ClipBank>();
+  audio::ClipMaker sounds(clips, art::SoundRecipes());
   RunOptions options = base;
-  options.audio = [clips](engine::Log& log) { return audio::SdlAudioBackend::Create(clips, log); };
+  options.audio = [clips](engine::Log& log) { return audio::SdlAudioBackend::CreateUnopened(clips, log); };
   options.urlOpener = [] { return std::make_unique<device::DesktopUrlOpener>(); };
   std::unique_ptr<GameRun> run;
   try {
-    art::SynthesizeSounds(*clips);
     run = std::make_unique<GameRun>(options);
   } catch (const std::exception& e) {
     std::cerr << "glowup: " << e.what() << "\n";
@@ -83,17 +99,11 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     return 1;
   }
   e.log().Info("renderer: " + renderer->DriverName());
-  // From here on large blocks are sprite rasters; the sounds made above stay where they are.
+  // From here on large blocks are mostly sprite rasters (and the sounds, made once).
   ReturnLargeBlocksPromptly();
   AttachRenderer(e, *renderer);
   e.SetFrameReader(render::GameAreaReader(*renderer));
-  auto portal = device::PortalPicker::Connect(e.log());
-  if (portal) {
-    device::Gallery::Of(e).SetSystemPicker(
-        [&portal](const std::string& mime, const std::string& title, device::Gallery::Picked answer) {
-          portal->Open(mime, title, std::move(answer));
-        });
-  }
+  std::unique_ptr<device::PortalPicker> portal;
   auto last = Clock::now();
   const long frames = cl.frames.value_or(-1);
   for (long n = 0; !e.QuitRequested() && (frames < 0 || n < frames);) {
@@ -117,6 +127,12 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
     const auto now = Clock::now();
     const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
     last = now;
+    if (n == 1) {
+      // The first frame is up: what it did not need starts now.
+      sounds.Start();
+      e.audio().Start();
+      ConnectPortal(e, portal);
+    }
     e.Frame(dt);
     ++n;
     std::this_thread::sleep_until(now + kFramePeriod);
@@ -126,6 +142,9 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
   e.SetFrameReader({});
   device::Gallery::Of(e).SetSystemPicker({});
   portal.reset();
+  // The sound device goes before the window: its opening thread must be done with SDL
+  // before SDL's video stops.
+  e.SetAudio(std::make_unique<engine::NullAudioBackend>());
   renderer.reset();
   run.reset();
   return 0;

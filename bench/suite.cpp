@@ -84,6 +84,26 @@ struct Phase {
   size_t seen = 0;
 };
 
+// A frame worth a row of its own: a scene's first, or the slowest of the loading screens.
+struct NotedFrame {
+  std::string label;
+  double ms = -1;
+  engine::DrawList list{};
+};
+
+// Raw SDL drawing the same list from textures made beforehand: the median of a few frames.
+double RawFrameMs(int w, int h, const engine::DrawList& list, const engine::SpriteCatalogue& sprites) {
+  bench::RawReplay raw(w, h);
+  raw.Prepare(list, sprites);
+  std::vector<double> ms;
+  for (int i = 0; i < kRawRepeats; ++i) {
+    const Clock::time_point start = Clock::now();
+    raw.Frame(list, sprites);
+    ms.push_back(Ms(Clock::now() - start));
+  }
+  return Percentile(ms, 0.5);
+}
+
 int Play(int w, int h, const std::string& script) {
   std::ifstream in(script);
   std::stringstream text;
@@ -111,6 +131,11 @@ int Play(int w, int h, const std::string& script) {
   std::vector<uint8_t> rgb;
   Clock::time_point last{};
   Phases phaseOf;
+  std::string shownScene;
+  std::vector<NotedFrame> switches;  // first frames of scenes after the first
+  NotedFrame slowestLoading{"slowest frame of the splash and loading screen"};
+  Phase zooms;  // frames drawn while a scale tween runs, and the first one after it
+  bool zoomed = false;
 
   app::RunOptions options;
   options.dataDir = dir;
@@ -134,11 +159,22 @@ int Play(int w, int h, const std::string& script) {
         Phase& p = phases[name];
         p.frameMs.push_back(ms);
         if (p.seen++ % kSampleEvery == 0 && p.samples.size() < kSamplesPerPhase) p.samples.push_back(list);
+        const bool zooming = e.tweens().Scaling();
+        if (zooming || zoomed) {
+          zooms.frameMs.push_back(ms);
+          if (zooms.seen++ % 5 == 0 && zooms.samples.size() < 2 * kSamplesPerPhase) zooms.samples.push_back(list);
+        }
+        zoomed = zooming;
         if (name == "level-1 step 1" && firstLevelMs < 0) {
           firstLevelMs = ms;
           firstLevelFrame = list;
         }
+        if (e.ActiveScene() != shownScene)
+          switches.push_back({"first frame of " + e.ActiveScene() + " after " + shownScene, ms, list});
+        const bool loading = e.ActiveScene() == "Splash" || e.ActiveScene() == "LoadingMenu";
+        if (loading && ms > slowestLoading.ms) slowestLoading = {slowestLoading.label, ms, list};
       }
+      shownScene = e.ActiveScene();
       last = Clock::now();
     });
   };
@@ -190,6 +226,30 @@ int Play(int w, int h, const std::string& script) {
   Row("frames over 16.7 ms with update over 8.3 ms, level-1 playthrough, " + size, static_cast<double>(updateBound), 0, "frames");
   Row("update p99, level-1 playthrough, " + size, Percentile(updateMs, 0.99), 0, "ms");
   Row("update max, level-1 playthrough, " + size, Percentile(updateMs, 1), 0, "ms");
+
+  // Zoom frames against twice the median frame, the raw side replaying sampled zoom frames.
+  std::vector<double> rawZoom;
+  for (const engine::DrawList& list : zooms.samples) {
+    raw.Prepare(list, sprites);
+    for (int i = 0; i < kRawRepeats; ++i) {
+      const Clock::time_point start = Clock::now();
+      raw.Frame(list, sprites);
+      rawZoom.push_back(Ms(Clock::now() - start));
+    }
+  }
+  const auto overTwice = [](const std::vector<double>& v, double median) {
+    return static_cast<double>(std::count_if(v.begin(), v.end(), [&](double ms) { return ms > 2 * median; }));
+  };
+  Row("frames over 2x the median during zooms of " + std::to_string(zooms.frameMs.size()) + ", level-1 playthrough, " + size,
+      overTwice(zooms.frameMs, Percentile(allMs, 0.5)),
+      overTwice(rawZoom, Percentile(rawAll, 0.5)) * static_cast<double>(zooms.frameMs.size()) /
+          std::max<double>(1, static_cast<double>(rawZoom.size())),
+      "frames");
+
+  for (const NotedFrame& f : switches)
+    if (f.label.ends_with("after LoadingMenu") || f.label.ends_with("after Splash"))
+      Row(f.label + ", " + size, f.ms, RawFrameMs(w, h, f.list, sprites), "ms");
+  Row(slowestLoading.label + ", " + size, slowestLoading.ms, RawFrameMs(w, h, slowestLoading.list, sprites), "ms");
 
   // Cold paint: level 1's first frame with nothing painted for it, against cairo painting
   // the same sprites at the same sizes on one thread and uploading them.

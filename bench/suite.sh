@@ -17,22 +17,33 @@ for size in 540x960 1080x1920; do
   echo "ROW|peak RSS, level-1 playthrough, $size|$((game / 1024))|$((bare / 1024))|MB" >>"$rows"
 done
 
-# Start to first presented frame in a real window under Xvfb: the game against a bare SDL window.
+# Start to first presented frame in a real window under Xvfb: the game against a bare SDL
+# window, both timed alike from just before their exec to the return of their first
+# SDL_RenderPresent (bench/present_probe.cpp, preloaded), median of 7; to their exit beside.
 display=:$((100 + RANDOM % 100))
 Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 data=$(mktemp -d)
-median_ms() {
+presented=$data/presented
+# "<ms to first present> <ms to exit>" for each of 7 runs of the command.
+start_runs() {
   for _ in 1 2 3 4 5 6 7; do
-    local s e
-    s=$(date +%s%N); DISPLAY=$display "$@" >/dev/null 2>&1 || true; e=$(date +%s%N)
-    echo $(((e - s) / 1000000))
-  done | sort -n | sed -n 4p
+    : >"$presented"
+    local s=${EPOCHREALTIME/./} e p
+    DISPLAY=$display LD_PRELOAD=$build/bench/libbench_present_probe.so PRESENT_PROBE_FILE=$presented "$@" \
+      >/dev/null 2>&1 || true
+    e=${EPOCHREALTIME/./}
+    p=$(head -1 "$presented")
+    [[ -n $p ]] || { echo "suite.sh: $1 presented no frame" >&2; return 1; }
+    echo "$(((p - s) / 1000)) $(((e - s) / 1000))"
+  done
 }
-game=$(median_ms "$build/glowup" --data-dir "$data" --frames 1)
-bare=$(median_ms "$build/bench/bench_bare_window")
-echo "ROW|start to first presented frame, window 540x960|$game|$bare|ms" >>"$rows"
+median_of() { cut -d' ' -f"$1" | sort -n | sed -n 4p; }
+game=$(start_runs "$build/glowup" --data-dir "$data" --frames 1)
+bare=$(start_runs "$build/bench/bench_bare_window")
+echo "ROW|start to first presented frame, window 540x960|$(median_of 1 <<<"$game")|$(median_of 1 <<<"$bare")|ms" >>"$rows"
+echo "ROW|start to exit after one frame, window 540x960|$(median_of 2 <<<"$game")|$(median_of 2 <<<"$bare")|ms" >>"$rows"
 rm -rf "$data"
 
 echo

@@ -67,6 +67,20 @@ void SynthesizeSounds(audio::ClipBank& bank) {
   for (auto& job : jobs) job.get();
 }
 
+std::vector<audio::ClipRecipe> SoundRecipes() {
+  std::vector<audio::ClipRecipe> recipes;
+  recipes.reserve(std::size(kRecipes));
+  for (const Recipe& r : kRecipes) {
+    audio::ClipRecipe recipe{std::string(r.clip.name), [make = r.make](std::stop_token) { return make(); }};
+    if (r.clip.name == kMusicClip) {
+      recipes.insert(recipes.begin(), std::move(recipe));
+    } else {
+      recipes.push_back(std::move(recipe));
+    }
+  }
+  return recipes;
+}
+
 bool WriteSoundSheet(const audio::ClipBank& bank, const std::string& dir, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

@@ -8,12 +8,26 @@ void ClipBank::Add(const std::string& name, Samples samples) {
   auto data = std::make_shared<const Samples>(std::move(samples));
   std::unique_lock lock(mutex_);
   clips_.insert_or_assign(name, std::move(data));
+  coming_.erase(name);
 }
 
-ClipData ClipBank::Find(const std::string& name) const {
+void ClipBank::Expect(const std::string& name) {
+  std::unique_lock lock(mutex_);
+  if (!clips_.contains(name)) coming_.insert(name);
+}
+
+void ClipBank::StopExpecting(const std::string& name) {
+  std::unique_lock lock(mutex_);
+  coming_.erase(name);
+}
+
+ClipData ClipBank::Find(const std::string& name) const { return Seek(name).samples; }
+
+ClipBank::Lookup ClipBank::Seek(const std::string& name) const {
   std::shared_lock lock(mutex_);
   auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : it->second;
+  if (it != clips_.end()) return {it->second, false};
+  return {nullptr, coming_.contains(name)};
 }
 
 bool ClipBank::Has(const std::string& name) const { return Find(name) != nullptr; }

@@ -49,7 +49,9 @@ void Mixer::StopCurrentLoop(Source& source) {
 }
 
 bool Mixer::PlayOneShot(engine::SourceId source, const std::string& clip, float volume) {
-  ClipData samples = clips_ ? clips_->Find(clip) : nullptr;
+  ClipBank::Lookup found = clips_ ? clips_->Seek(clip) : ClipBank::Lookup{};
+  if (found.coming) return true;
+  ClipData samples = std::move(found.samples);
   if (!samples || samples->empty()) return false;
   std::lock_guard lock(mutex_);
   Source& s = At(source, volume);
@@ -62,8 +64,9 @@ bool Mixer::PlayOneShot(engine::SourceId source, const std::string& clip, float 
 }
 
 bool Mixer::StartLoop(engine::SourceId source, const std::string& clip, float volume) {
-  ClipData samples = clips_ ? clips_->Find(clip) : nullptr;
-  if (!samples || samples->empty()) return false;
+  ClipBank::Lookup found = clips_ ? clips_->Seek(clip) : ClipBank::Lookup{};
+  ClipData samples = std::move(found.samples);
+  if (!found.coming && (!samples || samples->empty())) return false;
   std::lock_guard lock(mutex_);
   Source& s = At(source, volume);
   auto current = std::find_if(s.voices.begin(), s.voices.end(), [](const Voice& v) { return v.loop && !v.stopping; });
@@ -112,6 +115,13 @@ bool Mixer::MixVoice(Voice& voice, float gain, float target, std::span<float> ou
   return true;
 }
 
+bool Mixer::Arrive(Voice& voice) const {
+  if (voice.stopping) return false;
+  ClipBank::Lookup found = clips_->Seek(voice.clip);
+  if (found.samples && !found.samples->empty()) voice.samples = std::move(found.samples);
+  return voice.samples || found.coming;
+}
+
 void Mixer::Render(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
   std::lock_guard lock(mutex_);
@@ -119,7 +129,9 @@ void Mixer::Render(std::span<float> out) {
     Source& s = it->second;
     std::vector<Voice>& voices = s.voices;
     for (size_t i = 0; i < voices.size();) {
-      if (MixVoice(voices[i], s.gain, s.target, out)) {
+      Voice& v = voices[i];
+      const bool sounding = v.samples || Arrive(v);
+      if (sounding && (!v.samples || MixVoice(v, s.gain, s.target, out))) {
         ++i;
       } else {
         voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(i));

@@ -29,8 +29,11 @@ class Mixer {
   // volume is the source's effective volume at the time of the call: it becomes the
   // source's volume, as SetVolume would. They return false (and play nothing) for an
   // unknown or empty clip.
+  // A one-shot whose clip is still coming is skipped (heard late it would answer nothing).
   bool PlayOneShot(engine::SourceId source, const std::string& clip, float volume);
   // Replaces the source's loop; the same clip already looping goes on without restarting.
+  // A loop whose clip is still coming waits, silent, and starts from its beginning once
+  // the clip is made; it is dropped if the clip stops being expected.
   bool StartLoop(engine::SourceId source, const std::string& clip, float volume);
   void StopLoop(engine::SourceId source);
   void SetVolume(engine::SourceId source, float volume);
@@ -42,12 +45,12 @@ class Mixer {
   // Overwrites out with the next out.size() mono frames at kSampleRate.
   void Render(std::span<float> out);
 
-  // Voices still sounding (fading ones included), for tests and diagnostics.
+  // Voices still sounding (fading and waiting ones included), for tests and diagnostics.
   size_t ActiveVoices() const;
 
  private:
   struct Voice {
-    ClipData samples;
+    ClipData samples;  // null while a loop waits for its clip
     std::string clip;
     size_t position = 0;
     bool loop = false;
@@ -66,6 +69,8 @@ class Mixer {
   static void StopCurrentLoop(Source& source);
   // Adds voice into out; returns false once it has finished.
   static bool MixVoice(Voice& voice, float gain, float target, std::span<float> out);
+  // A waiting loop takes its clip once made; false when it waits no more without one.
+  bool Arrive(Voice& voice) const;
 
   std::shared_ptr<const ClipBank> clips_;
   mutable std::mutex mutex_;

@@ -18,28 +18,39 @@ void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 std::unique_ptr<engine::AudioBackend> SdlAudioBackend::Create(std::shared_ptr<const ClipBank> clips, engine::Log& log) {
-  snd_lib_error_set_handler(IgnoreAlsa);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.Info(std::string("no sound device: ") + SDL_GetError());
-    return std::make_unique<engine::NullAudioBackend>();
-  }
-  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(std::move(clips), log));
-  if (!backend->Open()) {
-    log.Info(std::string("no sound device: ") + SDL_GetError());
-    return std::make_unique<engine::NullAudioBackend>();
-  }
-  const char* driver = SDL_GetCurrentAudioDriver();
-  log.Info(std::string("sound device: ") + (driver ? driver : "unknown") + ", " + std::to_string(kSampleRate) + " Hz");
+  std::unique_ptr<SdlAudioBackend> backend = CreateUnopened(std::move(clips), log);
+  if (!backend->OpenOrSayWhy()) return std::make_unique<engine::NullAudioBackend>();
   return backend;
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::CreateUnopened(std::shared_ptr<const ClipBank> clips, engine::Log& log) {
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(clips), log));
 }
 
 SdlAudioBackend::SdlAudioBackend(std::shared_ptr<const ClipBank> clips, engine::Log& log)
     : mixer_(std::move(clips)), log_(log) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
+  if (opener_.joinable()) opener_.join();
   // Closing waits for the callback to return, so nothing touches this object afterwards.
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioBackend::OpenOrSayWhy() {
+  snd_lib_error_set_handler(IgnoreAlsa);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log_.Info(std::string("no sound device: ") + SDL_GetError());
+    return false;
+  }
+  started_ = true;
+  if (!Open()) {
+    log_.Info(std::string("no sound device: ") + SDL_GetError());
+    return false;
+  }
+  const char* driver = SDL_GetCurrentAudioDriver();
+  log_.Info(std::string("sound device: ") + (driver ? driver : "unknown") + ", " + std::to_string(kSampleRate) + " Hz");
+  return true;
 }
 
 bool SdlAudioBackend::Open() {
@@ -52,11 +63,22 @@ bool SdlAudioBackend::Open() {
   want.userdata = this;
   SDL_AudioSpec have{};
   // No allowed changes: SDL converts our mono float stream to whatever the device wants.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return false;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device == 0) return false;
   scratch_.assign(have.samples, 0.0f);
-  SDL_PauseAudioDevice(device_, 0);
+  std::lock_guard lock(device_mutex_);
+  device_ = device;
+  SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
   return true;
+}
+
+void SdlAudioBackend::Start() {
+  if (opener_.joinable() || started_) return;
+  opener_ = std::jthread([this] {
+    deaf_ = !OpenOrSayWhy();
+    // SDL keeps its error text per thread; a thread SDL did not make frees it itself.
+    SDL_TLSCleanup();
+  });
 }
 
 void SdlAudioBackend::Callback(void* self, Uint8* stream, int length) {
@@ -80,19 +102,25 @@ void SdlAudioBackend::ReportUnknown(const std::string& clip) {
 }
 
 void SdlAudioBackend::PlayOneShot(engine::SourceId source, const std::string& clip, float volume) {
-  if (!mixer_.PlayOneShot(source, clip, volume)) ReportUnknown(clip);
+  if (!deaf_ && !mixer_.PlayOneShot(source, clip, volume)) ReportUnknown(clip);
 }
 
 void SdlAudioBackend::StartLoop(engine::SourceId source, const std::string& clip, float volume) {
-  if (!mixer_.StartLoop(source, clip, volume)) ReportUnknown(clip);
+  if (!deaf_ && !mixer_.StartLoop(source, clip, volume)) ReportUnknown(clip);
 }
 
 void SdlAudioBackend::StopLoop(engine::SourceId source) { mixer_.StopLoop(source); }
 
-void SdlAudioBackend::SetVolume(engine::SourceId source, float volume) { mixer_.SetVolume(source, volume); }
+void SdlAudioBackend::SetVolume(engine::SourceId source, float volume) {
+  if (!deaf_) mixer_.SetVolume(source, volume);
+}
 
 void SdlAudioBackend::Release(engine::SourceId source) { mixer_.Release(source); }
 
-void SdlAudioBackend::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+void SdlAudioBackend::SetPaused(bool paused) {
+  std::lock_guard lock(device_mutex_);
+  paused_ = paused;
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
 
 }  // namespace audio

@@ -20,13 +20,23 @@ bool Animator::Play(const std::string& state) {
   finished_ = false;
   fresh_ = true;
   Sample(it->second, 0);
+  if (EndScale()) gameObject().engine().NoteScaleClip();
   return true;
+}
+
+std::optional<TweenValue> Animator::EndScale() const {
+  auto it = states_.find(state_);
+  if (!Playing() || it == states_.end() || it->second.loop) return std::nullopt;
+  for (const AnimTrack& track : it->second.tracks)
+    if (track.property == TweenProperty::Scale && !track.keys.empty()) return track.keys.back().value;
+  return std::nullopt;
 }
 
 namespace {
 TweenValue SampleTrack(const AnimTrack& track, float t) {
   const auto& k = track.keys;
   if (t <= k.front().time) return k.front().value;
+  if (t >= k.back().time) return k.back().value;  // exactly, not a rounding of it
   for (size_t i = 1; i < k.size(); ++i) {
     if (t > k[i].time) continue;
     const float span = k[i].time - k[i - 1].time;

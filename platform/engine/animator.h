@@ -1,6 +1,7 @@
 #pragma once
 // A small animator: named states, each a clip with keyframed local tracks and events that
 // call a behaviour method on this object by name at a time in the clip.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,9 @@ class Animator : public Component {
   const std::string& State() const { return state_; }
   float StateTime() const { return time_; }
   bool Playing() const { return !state_.empty() && !finished_; }
+  // Where the playing clip leaves the object's scale (its scale track's last key); none
+  // for a looping clip or one that does not scale.
+  std::optional<TweenValue> EndScale() const;
 
   bool Ticks() const override { return true; }
   void Tick(float dt) override;

@@ -24,6 +24,8 @@ class AudioBackend {
   virtual void SetOutputMuted(bool /*muted*/) {}
   // The whole output holds still (the game went to the background) or goes on.
   virtual void SetPaused(bool) {}
+  // The game is on screen: a backend that opens its device late may open it now.
+  virtual void Start() {}
 };
 
 struct AudioEvent {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine/animator.h"
 #include "platform/engine/draw.h"
 
 namespace engine {
@@ -235,6 +236,22 @@ bool Engine::LoadSceneNow(int buildIndex) {
   return true;
 }
 
+void Engine::ExpectScene(const std::string& name) {
+  if (!SceneByName(name)) return;
+  for (auto& fn : sceneExpected_) fn(name);
+}
+
+void Engine::ExpectScene(int buildIndex) {
+  if (const SceneEntry* e = SceneByIndex(buildIndex)) ExpectScene(e->name);
+}
+
+bool Engine::BuildSceneInto(Engine& aside, const std::string& name) const {
+  const SceneEntry* e = SceneByName(name);
+  if (!e) return false;
+  aside.BuildScene(*e);
+  return true;
+}
+
 void Engine::ApplySceneLoad() {
   if (!pendingScene_) return;
   const SceneEntry entry = std::move(*pendingScene_);
@@ -385,22 +402,57 @@ void Engine::SetRenderHook(std::function<void(const DrawList&)> hook, bool every
   renderEveryFrame_ = everyFrame;
 }
 
+void Engine::DrawSubtree(DrawContext& ctx, const GameObject& object) const {
+  const bool all = ctx.scope() == DrawScope::Everything;
+  if (!object.ActiveSelf() && !all) return;
+  const int layer = ctx.uiLayer, order = ctx.uiOrder;
+  for (const auto& c : object.Components())
+    if ((c->enabled_ || all) && !c->removed_) c->Draw(ctx);
+  for (ObjectId id : object.ChildIds())
+    if (const GameObject* child = Resolve(id)) DrawSubtree(ctx, *child);
+  ctx.uiLayer = layer;
+  ctx.uiOrder = order;
+}
+
 void Engine::BuildDrawList(DrawList& out, DrawScope scope) const {
   DrawContext ctx(*this, scope);
-  const bool all = scope == DrawScope::Everything;
-  std::function<void(const GameObject&)> rec = [&](const GameObject& o) {
-    if (!o.ActiveSelf() && !all) return;
-    const int layer = ctx.uiLayer, order = ctx.uiOrder;
-    for (const auto& c : o.Components())
-      if ((c->enabled_ || all) && !c->removed_) c->Draw(ctx);
-    for (ObjectId id : o.ChildIds())
-      if (const GameObject* child = Resolve(id)) rec(*child);
-    ctx.uiLayer = layer;
-    ctx.uiOrder = order;
-  };
   for (ObjectId id : roots_)
-    if (const GameObject* o = Resolve(id)) rec(*o);
+    if (const GameObject* o = Resolve(id)) DrawSubtree(ctx, *o);
   ctx.EmitSorted(out);
+}
+
+void Engine::BuildComingDrawList(DrawList& out) const {
+  std::vector<ObjectId> scaled;
+  for (const TweenEnd& end : tweens_.TransformEnds())
+    if (end.property == TweenProperty::Scale) scaled.push_back(end.target);
+  std::vector<TweenEnd> clips;
+  for (const CompKey& k : tickers_) {
+    const GameObject* o = Resolve(k.object);
+    const auto* animator = o ? dynamic_cast<const Animator*>(o->FindComponent(k.serial)) : nullptr;
+    if (!animator || !animator->live_) continue;
+    if (const std::optional<TweenValue> end = animator->EndScale()) {
+      clips.push_back({k.object, TweenProperty::Scale, *end});
+      scaled.push_back(k.object);
+    }
+  }
+  // An object inside another scaled one is drawn with that one's subtree.
+  const auto insideAnother = [&](const GameObject& o) {
+    for (const GameObject* p = o.Parent(); p; p = p->Parent())
+      if (std::find(scaled.begin(), scaled.end(), p->Id()) != scaled.end()) return true;
+    return false;
+  };
+  std::vector<ObjectId> drawn;
+  tweens_.AtTransformEnds(*this, clips, [&] {
+    DrawContext ctx(*this, DrawScope::Visible);
+    for (ObjectId id : scaled) {
+      const GameObject* o = Resolve(id);
+      if (!o || !o->ActiveInHierarchy() || insideAnother(*o)) continue;
+      if (std::find(drawn.begin(), drawn.end(), id) != drawn.end()) continue;
+      drawn.push_back(id);
+      DrawSubtree(ctx, *o);
+    }
+    ctx.EmitSorted(out);
+  });
 }
 
 void Engine::FlushDestroys() {

@@ -83,6 +83,14 @@ class Engine {
   bool Building() const { return building_ > 0; }
   // Called after every scene load (store checkpoints and the like).
   void OnSceneLoaded(std::function<void(const std::string&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
+  // A loading screen names the scene it will open, so the runner can get that one ready
+  // while it shows. Names and indices of no scene are ignored.
+  void ExpectScene(const std::string& name);
+  void ExpectScene(int buildIndex);
+  void OnSceneExpected(std::function<void(const std::string&)> fn) { sceneExpected_.push_back(std::move(fn)); }
+  // Builds a registered scene into another engine (a scratch run) without starting it;
+  // false for an unknown name.
+  bool BuildSceneInto(Engine& aside, const std::string& name) const;
 
   // --- the frame
   void Frame(float realDelta);
@@ -152,6 +160,14 @@ class Engine {
   void SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame);
   void RequestFrame() { frameRequested_ = true; }
   void BuildDrawList(DrawList& out, DrawScope scope = DrawScope::Visible) const;
+  // What the objects scale tweens and animator clips are resizing will draw once those
+  // and every running transform tween have ended (their subtrees, as the camera will see
+  // them): the sizes a renderer can paint before the motion gets there. Empty while
+  // nothing is being scaled.
+  void BuildComingDrawList(DrawList& out) const;
+  // Scale motions started so far (scale tweens, animator clips that scale): a change means
+  // new sizes are on their way.
+  uint64_t ScaleMotionsStarted() const { return tweens_.ScaleStarts() + scaleClipsStarted_; }
   // The frame just drawn as 24-bit RGB over the game area, top row first. The runner that
   // draws sets the reader; false when there is none or the frame cannot be read.
   using FrameReader = std::function<bool(std::vector<uint8_t>& rgb, int& width, int& height)>;
@@ -182,6 +198,7 @@ class Engine {
   void Register(Component& c);
   void RefreshSubtree(GameObject& object);
   void QueueStart(Behaviour& b);
+  void NoteScaleClip() { ++scaleClipsStarted_; }
 
  private:
   friend class GameObject;
@@ -211,6 +228,7 @@ class Engine {
   void Tick();
   void Render();
   void FlushDestroys();
+  void DrawSubtree(DrawContext& ctx, const GameObject& object) const;
   void DestroyNow(GameObject& object);
   void ApplySceneLoad();
   void BuildScene(const SceneEntry& entry);
@@ -241,6 +259,7 @@ class Engine {
   size_t liveObjects_ = 0;
   std::vector<CompKey> behaviours_;
   std::vector<CompKey> tickers_;
+  uint64_t scaleClipsStarted_ = 0;
   std::vector<CompKey> pendingStarts_;
   std::vector<ObjectId> pendingDestroy_;
   std::vector<CompKey> pendingRemovals_;
@@ -251,6 +270,7 @@ class Engine {
   std::optional<SceneEntry> pendingScene_;
   int building_ = 0;
   std::vector<std::function<void(const std::string&)>> sceneLoaded_;
+  std::vector<std::function<void(const std::string&)>> sceneExpected_;
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::string> soundsStarted_;

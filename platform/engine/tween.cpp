@@ -109,6 +109,7 @@ TweenId Tweens::Start(GameObject& target, TweenProperty property, TweenValue to,
     return 0;
   }
   const TweenId id = nextId_++;
+  if (property == TweenProperty::Scale) ++scaleStarts_;
   active_.push_back({id, target.Id(), property, from, to, duration, 0, ease, std::move(onComplete)});
   return id;
 }
@@ -121,6 +122,54 @@ void Tweens::Kill(TweenId id) {
 void Tweens::KillTarget(ObjectId target) {
   for (auto& t : active_)
     if (t.target == target) t.dead = true;
+}
+
+namespace {
+bool MovesTransform(TweenProperty p) {
+  return p == TweenProperty::Position || p == TweenProperty::LocalPosition || p == TweenProperty::AnchoredPosition ||
+         p == TweenProperty::LocalRotation || p == TweenProperty::Scale;
+}
+}  // namespace
+
+std::vector<TweenEnd> Tweens::TransformEnds() const {
+  std::vector<TweenEnd> ends;
+  for (const Tween& t : active_)
+    if (!t.dead && MovesTransform(t.property)) ends.push_back({t.target, t.property, t.to});
+  return ends;
+}
+
+void Tweens::AtTransformEnds(const Engine& engine, const std::vector<TweenEnd>& more,
+                             const std::function<void()>& look) const {
+  struct Saved {
+    GameObject* object;  // borrowed for this call; nothing is destroyed while look runs
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+  };
+  std::vector<Saved> saved;
+  std::vector<TweenEnd> ends = TransformEnds();
+  ends.insert(ends.end(), more.begin(), more.end());
+  for (const TweenEnd& end : ends) {
+    GameObject* o = engine.Resolve(end.target);
+    if (!o) continue;
+    const Transform& t = o->transform;
+    if (std::none_of(saved.begin(), saved.end(), [o](const Saved& s) { return s.object == o; }))
+      saved.push_back({o, t.localPosition, t.localRotation, t.localScale});
+    TweenValue to = end.to;
+    Access(*o, end.property, to, true);
+  }
+  look();
+  for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+    Transform& t = it->object->transform;
+    t.localPosition = it->position;
+    t.localRotation = it->rotation;
+    t.localScale = it->scale;
+  }
+}
+
+bool Tweens::Scaling() const {
+  return std::any_of(active_.begin(), active_.end(),
+                     [](const Tween& t) { return !t.dead && t.property == TweenProperty::Scale; });
 }
 
 bool Tweens::Running(TweenId id) const {
@@ -142,7 +191,8 @@ void Tweens::Advance(float dt) {
     }
     t.elapsed += dt;
     const float k = t.duration <= 0 ? 1.0f : std::min(1.0f, t.elapsed / t.duration);
-    TweenValue v = Mix(t.from, t.to, Evaluate(t.ease, k));
+    // The last step lands exactly on the end value, not on a rounding of it.
+    TweenValue v = k < 1 ? Mix(t.from, t.to, Evaluate(t.ease, k)) : t.to;
     Access(*o, t.property, v, true);
     if (k < 1) continue;
     t.dead = true;

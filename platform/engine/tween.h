@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 
 enum class Ease { Linear, OutBounce, OutQuad };
@@ -36,6 +37,13 @@ struct TweenValue {
 
 using TweenId = uint64_t;
 
+// Where a running tween takes its target's property.
+struct TweenEnd {
+  ObjectId target;
+  TweenProperty property;
+  TweenValue to;
+};
+
 class Tweens {
  public:
   TweenId Start(GameObject& target, TweenProperty property, TweenValue to, float duration,
@@ -45,6 +53,17 @@ class Tweens {
   void KillTarget(ObjectId target);
   bool Running(TweenId id) const;
   size_t Count() const { return active_.size(); }
+  // The ends of the running tweens on the transform (position, rotation, scale), in start
+  // order, so what they will show can be got ready before they get there.
+  std::vector<TweenEnd> TransformEnds() const;
+  // A scale tween is running.
+  bool Scaling() const;
+  // Scale tweens started so far: a change means new sizes are on their way.
+  uint64_t ScaleStarts() const { return scaleStarts_; }
+  // Runs look with every running transform tween's target where its tweens end, and then
+  // `more` applied (animator clips, which sample after tweens), then puts each of those
+  // transforms back exactly as it was.
+  void AtTransformEnds(const Engine& engine, const std::vector<TweenEnd>& more, const std::function<void()>& look) const;
   // Frame phase 6; completions run after every tween has stepped.
   void Advance(float dt);
 
@@ -61,6 +80,7 @@ class Tweens {
   };
   std::vector<Tween> active_;
   TweenId nextId_ = 1;
+  uint64_t scaleStarts_ = 0;
 };
 
 // Shorthands over the current engine, default easing ease-out quadratic.

@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/render/display_probe.h"
 #include "platform/render/letterbox.h"
@@ -118,6 +121,9 @@ std::vector<SDL_FPoint> RadialFan(float amount, int origin, bool clockwise) {
   return fan;
 }
 
+// Texts of the scene opening next made in one frame of the current one.
+constexpr size_t kTextsAheadPerFrame = 8;
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -141,6 +147,9 @@ struct Renderer::Impl {
   std::unique_ptr<TextCache> texts;
   StillLayers still;
   bool composeStill = false;
+  TexturePtr scratch;  // stretched stand-ins are drawn through it
+  int scratchWidth = 0, scratchHeight = 0;
+  bool scratchUsed = false;
 
   uint64_t frameNumber = 0;
   uint64_t removalsSeen = 0;  // the catalogue's removal count at the last sweep
@@ -151,6 +160,8 @@ struct Renderer::Impl {
   std::unordered_set<std::string> missing;
   bool reportedHugeTurn = false;
   bool budgetSet = false;  // by SetCacheBudget; otherwise it follows the target size
+  uint64_t waitedFor = 0;  // sprites a scene's first frame waited for
+  std::vector<engine::DrawText> textsAhead;  // of the scene opening next, not made yet
 
   // Pointer state carried between pumps.
   bool pointerDown = false;
@@ -213,8 +224,10 @@ struct Renderer::Impl {
     if (at.flip & SDL_FLIP_HORIZONTAL) piece.x = 2 * quad.rect.x + quad.rect.w - piece.x - piece.w;
     if (at.flip & SDL_FLIP_VERTICAL) piece.y = 2 * quad.rect.y + quad.rect.h - piece.y - piece.h;
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
-      if (src.w != piece.w || src.h != piece.h) ClipScaled(src, piece);
-      if (src.w > 0 && src.h > 0 && piece.w > 0 && piece.h > 0) SDL_RenderCopy(renderer.get(), tex.texture, &src, &piece);
+      const bool scaled = src.w != piece.w || src.h != piece.h;
+      if (scaled) ClipScaled(src, piece);
+      if (src.w <= 0 || src.h <= 0 || piece.w <= 0 || piece.h <= 0) return;
+      if (!scaled || !DrawStretched(tex, src, piece)) SDL_RenderCopy(renderer.get(), tex.texture, &src, &piece);
       return;
     }
     // SDL's software renderer turns a copy through a surface of the whole turned size.
@@ -227,6 +240,50 @@ struct Renderer::Impl {
                         static_cast<float>(piece.h)};
     const SDL_FPoint center{quad.centerX - piece.x, quad.centerY - piece.y};
     SDL_RenderCopyExF(renderer.get(), tex.texture, &src, &dst, at.angle, &center, at.flip);
+  }
+
+  // SDL's software renderer blends a nearest-scaled copy pixel by pixel, several times
+  // slower than it stretches a plain copy and blends an unscaled one: so stretch the piece
+  // into a scratch texture unblended, then blend that one to one. False when it does not
+  // apply (a GPU scales for free; linear scaling is done that way by SDL already).
+  bool DrawStretched(const TextureView& tex, const SDL_Rect& src, const SDL_Rect& piece) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureBlendMode(tex.texture, &blend);
+    SDL_GetTextureScaleMode(tex.texture, &mode);
+    if (accelerated || blend != SDL_BLENDMODE_BLEND || mode != SDL_ScaleModeNearest || !Scratch(piece.w, piece.h))
+      return false;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex.texture, &a);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer.get());
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer.get(), &viewport);
+    if (SDL_SetRenderTarget(renderer.get(), scratch.get()) != 0) return false;
+    SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect part{0, 0, piece.w, piece.h};
+    SDL_RenderCopy(renderer.get(), tex.texture, &src, &part);
+    SDL_SetRenderTarget(renderer.get(), target);
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_SetTextureColorMod(scratch.get(), r, g, b);
+    SDL_SetTextureAlphaMod(scratch.get(), a);
+    SDL_RenderCopy(renderer.get(), scratch.get(), &part, &piece);
+    return true;
+  }
+
+  // A scratch target of at least width x height, kept while frames keep using it.
+  bool Scratch(int width, int height) {
+    scratchUsed = true;
+    if (scratch && width <= scratchWidth && height <= scratchHeight) return true;
+    scratchWidth = std::max(width, scratchWidth);
+    scratchHeight = std::max(height, scratchHeight);
+    scratch.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth,
+                                    scratchHeight));
+    if (!scratch) return false;
+    SDL_SetTextureBlendMode(scratch.get(), SDL_BLENDMODE_BLEND);
+    return true;
   }
 
   // SDL's software renderer scales a copy that leaves the target through a temporary
@@ -386,14 +443,21 @@ struct Renderer::Impl {
     SDL_RenderFillRect(renderer.get(), &piece);
   }
 
-  void DrawText(const engine::DrawText& t) {
-    const float boxWidth = std::max(0.0f, Finite(t.box.x) * world.pixelsPerUnit);
+  float TextBoxWidth(const engine::DrawText& t) const { return std::max(0.0f, Finite(t.box.x) * world.pixelsPerUnit); }
+
+  // The text's texture at the size it is drawn now, made when new.
+  TextureView TextTexture(const engine::DrawText& t) {
     const std::optional<int> pixels = ToPixel(t.fontPixels * world.ReferenceScale());
-    const std::optional<int> wrap = ToPixel(boxWidth);
-    if (!pixels || !wrap || *pixels < 1 || ToByte(t.color.a) == 0) return;
+    const std::optional<int> wrap = ToPixel(TextBoxWidth(t));
+    if (!pixels || !wrap || *pixels < 1 || ToByte(t.color.a) == 0) return {};
     const SDL_Color color{ToByte(t.color.r), ToByte(t.color.g), ToByte(t.color.b), 255};
-    const TextureView tex = texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
+    return texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
+  }
+
+  void DrawText(const engine::DrawText& t) {
+    const TextureView tex = TextTexture(t);
     if (!tex.texture) return;
+    const float boxWidth = TextBoxWidth(t);
     const engine::Vec2 c = world.Map(t.center);
     float left = c.x - tex.width / 2.0f;
     if (t.align == engine::TextAlign::Left) left = c.x - boxWidth / 2;
@@ -438,6 +502,10 @@ struct Renderer::Impl {
     }
     SDL_RenderPresent(renderer.get());
     drawn = true;
+    if (!std::exchange(scratchUsed, false)) {
+      scratch.reset();
+      scratchWidth = scratchHeight = 0;
+    }
     sprites->EndFrame(frameNumber);
     texts->EndFrame(frameNumber);
   }
@@ -456,7 +524,8 @@ struct Renderer::Impl {
       sprites->Forget(catalogue);
       removalsSeen = catalogue.Removals();
     }
-    sprites->Collect(renderer.get());
+    // A screen's worth of new textures a frame: uploads are main-thread copies.
+    sprites->Collect(renderer.get(), 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
     BeginFrame(list.clear);
     const std::vector<engine::DrawItem>& items = list.items;
     std::vector<uint64_t> keys;
@@ -474,6 +543,7 @@ struct Renderer::Impl {
       next = last;
     }
     for (; next < items.size(); ++next) DrawOne(items[next], catalogue);
+    MakeTextsAhead();
     EndFrame();
     if (composeStill) still.EndFrame(std::move(keys), frameNumber);
   }
@@ -709,27 +779,72 @@ struct Renderer::Impl {
       for (const engine::DrawItem& item : list->items)
         if (item.kind == engine::DrawItem::Kind::Sprite) names.insert(item.sprite.sprite);
     sprites->KeepOnly(names);
+    textsAhead.clear();  // the scene is here: what is left is made as it is drawn
     std::vector<PaintJob> first;
     for (const engine::DrawItem& item : next.items)
       if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
-    sprites->Paint(std::move(first), PrepareThreads());
-    sprites->WaitForPainting(renderer.get());
-    // The rest of the scene in the background, leaving a quarter of the budget for motion;
-    // small sprites first, as a scene shows many of those (buttons, thumbnails, tools) and
-    // few of the large ones at a time.
-    size_t room = sprites->Budget() / 4 * 3;
-    room = room > sprites->Bytes() ? room - sprites->Bytes() : 0;
-    std::vector<PaintJob> later;
-    for (const engine::DrawItem& item : scene.items) {
-      std::optional<PaintJob> job = JobFor(item, catalogue, false);
-      if (job && !sprites->Has(*job)) later.push_back(std::move(*job));
+    waitedFor += sprites->PaintAndWait(renderer.get(), first, PrepareThreads());
+    // The rest of the scene in the background, small sprites first, as a scene shows many
+    // of those (buttons, thumbnails, tools) and few of the large ones at a time.
+    size_t room = RoomAhead();
+    sprites->Paint(Fitting(scene, catalogue, false, true, room), PrepareThreads());
+  }
+
+  // A scene about to open, painted while the current one shows: what it shows first, then
+  // the rest small first, only into room the budget has beside what is held now, so
+  // nothing the current scene draws is evicted for it.
+  void PrepareAhead(const engine::DrawList& shown, const engine::DrawList& scene,
+                    const engine::SpriteCatalogue& catalogue) {
+    UpdateSize();
+    size_t room = RoomAhead();
+    sprites->Paint(Fitting(shown, catalogue, true, false, room), PrepareThreads());
+    sprites->Paint(Fitting(scene, catalogue, false, true, room), PrepareThreads());
+    textsAhead.clear();
+    for (const engine::DrawItem& item : shown.items)
+      if (item.kind == engine::DrawItem::Kind::Text) textsAhead.push_back(item.text);
+  }
+
+  // Texts are made on this thread, so those of the scene opening next go a few a frame.
+  void MakeTextsAhead() {
+    for (size_t i = 0; i < kTextsAheadPerFrame && !textsAhead.empty(); ++i) {
+      TextTexture(textsAhead.back());
+      textsAhead.pop_back();
+    }
+  }
+
+  // Three quarters of the budget less what is held: the last quarter is left for motion.
+  size_t RoomAhead() const {
+    const size_t room = sprites->Budget() / 4 * 3;
+    return room > sprites->Bytes() ? room - sprites->Bytes() : 0;
+  }
+
+  // The list's sprites not cached or queued yet that fit in `room`, which they take.
+  std::vector<PaintJob> Fitting(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue,
+                                bool onScreenOnly, bool smallestFirst, size_t& room) const {
+    std::vector<PaintJob> jobs;
+    for (const engine::DrawItem& item : list.items) {
+      std::optional<PaintJob> job = JobFor(item, catalogue, onScreenOnly);
+      if (job && !sprites->Has(*job)) jobs.push_back(std::move(*job));
     }
     const auto bytes = [](const PaintJob& j) { return static_cast<size_t>(j.width) * static_cast<size_t>(j.height) * 4; };
-    std::stable_sort(later.begin(), later.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
-    size_t fit = 0;
-    for (; fit < later.size() && bytes(later[fit]) <= room; ++fit) room -= bytes(later[fit]);
-    later.resize(fit);
-    sprites->Paint(std::move(later), PrepareThreads());
+    if (smallestFirst)
+      std::stable_sort(jobs.begin(), jobs.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
+    std::set<std::tuple<std::string, int, int, float>> seen;
+    std::vector<PaintJob> fit;
+    for (PaintJob& job : jobs) {
+      if (bytes(job) > room || !seen.emplace(job.def.name, job.width, job.height, job.sliceScale).second) continue;
+      room -= bytes(job);
+      fit.push_back(std::move(job));
+    }
+    return fit;
+  }
+
+  void PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {
+    UpdateSize();
+    std::vector<PaintJob> jobs;
+    for (const engine::DrawItem& item : coming.items)
+      if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) jobs.push_back(std::move(*job));
+    sprites->PaintAhead(std::move(jobs));
   }
 
   static int PrepareThreads() {
@@ -867,6 +982,18 @@ void Renderer::WaitForPrewarm() { impl_->sprites->WaitForPainting(impl_->rendere
 void Renderer::Prepare(const engine::DrawList& next, const engine::DrawList& scene,
                        const engine::SpriteCatalogue& catalogue) {
   impl_->Prepare(next, scene, catalogue);
+}
+
+void Renderer::PrepareAhead(const engine::DrawList& shown, const engine::DrawList& scene,
+                            const engine::SpriteCatalogue& catalogue) {
+  impl_->PrepareAhead(shown, scene, catalogue);
+}
+
+uint64_t Renderer::SpritesWaitedFor() const { return impl_->waitedFor; }
+uint64_t Renderer::TextsMade() const { return impl_->texts->Made(); }
+
+void Renderer::PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {
+  impl_->PaintAhead(coming, catalogue);
 }
 
 void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }

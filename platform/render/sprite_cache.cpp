@@ -126,13 +126,20 @@ bool SpriteCache::Fits(const std::string& name, int width, int height) {
   return false;
 }
 
+// A size a motion is heading for counts as drawn in the current frame.
+uint64_t SpriteCache::UsedOrAhead(const Entry& entry, const Sized& s, uint64_t frame) {
+  return entry.ahead.contains({s.width, s.height, s.sliceScale}) ? std::max(frame, s.lastUsed) : s.lastUsed;
+}
+
 void SpriteCache::Evict(size_t target, uint64_t frame, bool spareFrame) {
   if (bytes_ <= target) return;
   // (last used, name, index in its list, radial?) for everything that may go.
   std::vector<std::tuple<uint64_t, const std::string*, size_t, bool>> candidates;
   for (auto& [name, entry] : entries_) {
-    for (size_t i = 0; i < entry.sizes.size(); ++i)
-      if (!spareFrame || entry.sizes[i].lastUsed != frame) candidates.emplace_back(entry.sizes[i].lastUsed, &name, i, false);
+    for (size_t i = 0; i < entry.sizes.size(); ++i) {
+      const uint64_t used = UsedOrAhead(entry, entry.sizes[i], frame);
+      if (!spareFrame || used != frame) candidates.emplace_back(used, &name, i, false);
+    }
     for (size_t i = 0; i < entry.radials.size(); ++i)
       if (!spareFrame || entry.radials[i].lastUsed != frame) candidates.emplace_back(entry.radials[i].lastUsed, &name, i, true);
   }
@@ -171,9 +178,10 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
   Report(name, raster.error);
   if (raster.Failed() || !Fits(name, raster.width, raster.height)) return {};
   if (list.size() >= cap) {
-    auto oldest = std::min_element(list.begin(), list.end(),
-                                   [](const Sized& a, const Sized& b) { return a.lastUsed < b.lastUsed; });
-    if (oldest->lastUsed != frame) {
+    const Entry& entry = entries_.at(name);
+    const auto used = [&](const Sized& s) { return UsedOrAhead(entry, s, frame); };
+    auto oldest = std::min_element(list.begin(), list.end(), [&](const Sized& a, const Sized& b) { return used(a) < used(b); });
+    if (used(*oldest) != frame) {
       bytes_ -= TextureBytes(oldest->ink.w, oldest->ink.h);
       list.erase(oldest);
     }
@@ -201,14 +209,15 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
   return View(s, frame);
 }
 
-void SpriteCache::Queue(PaintJob job) {
+void SpriteCache::Queue(PaintJob job, bool first) {
   Key key{job.def.name, job.width, job.height, job.sliceScale};
   if (!pending_.insert(key).second) return;
   ++entries_[job.def.name].queued;
   if (workers_.empty()) Paint({}, DefaultPainters());
   {
     std::lock_guard lock(pool_->mutex);
-    pool_->queue.emplace_back(std::move(key), std::move(job));
+    if (first) pool_->queue.emplace_front(std::move(key), std::move(job));
+    else pool_->queue.emplace_back(std::move(key), std::move(job));
   }
   pool_->work.notify_one();
 }
@@ -233,11 +242,32 @@ void SpriteCache::Paint(std::vector<PaintJob> jobs, int threads) {
   }
 }
 
-void SpriteCache::Collect(SDL_Renderer* renderer) {
+void SpriteCache::PaintAhead(std::vector<PaintJob> jobs) {
+  for (auto& [name, entry] : entries_) entry.ahead.clear();
+  // Queued from the back, so the first job comes out of the queue first.
+  for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) {
+    PaintJob& job = *it;
+    job.width = ClampSide(job.width);
+    job.height = ClampSide(job.height);
+    if (!Fits(job.def.name, job.width, job.height)) continue;
+    entries_[job.def.name].ahead.insert({job.width, job.height, job.sliceScale});
+    if (!Has(job)) Queue(std::move(job), true);
+  }
+}
+
+void SpriteCache::Collect(SDL_Renderer* renderer, size_t bytes) {
   std::vector<std::pair<Key, Raster>> done;
   {
     std::lock_guard lock(pool_->mutex);
-    done.swap(pool_->finished);
+    auto& finished = pool_->finished;
+    // At least one, so a raster larger than the allowance still lands.
+    size_t take = 0, taken = 0;
+    for (; take < finished.size(); ++take) {
+      taken += RasterBytes(finished[take].second);
+      if (take > 0 && taken > bytes) break;
+    }
+    done.assign(std::make_move_iterator(finished.begin()), std::make_move_iterator(finished.begin() + static_cast<std::ptrdiff_t>(take)));
+    finished.erase(finished.begin(), finished.begin() + static_cast<std::ptrdiff_t>(take));
   }
   for (auto& [key, raster] : done) {
     pending_.erase(key);
@@ -250,20 +280,33 @@ void SpriteCache::Collect(SDL_Renderer* renderer) {
   }
 }
 
-void SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key) {
+void SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys) {
   {
-    // The frame waits for this one: it goes before everything painted ahead.
+    // The frame waits for these: they go before everything painted ahead.
     std::lock_guard lock(pool_->mutex);
     auto& queue = pool_->queue;
-    auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& job) { return job.first == key; });
-    if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
+    std::stable_partition(queue.begin(), queue.end(), [&](const auto& job) { return keys.contains(job.first); });
   }
+  const auto waiting = [&] {
+    return std::any_of(keys.begin(), keys.end(), [&](const Key& key) { return pending_.contains(key); });
+  };
   while (true) {
     Collect(renderer);
-    if (!pending_.contains(key)) return;
+    if (!waiting()) return;
     std::unique_lock lock(pool_->mutex);
     pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
   }
+}
+
+size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
+  Collect(renderer);
+  Paint(jobs, threads);
+  std::set<Key> keys;
+  for (const PaintJob& job : jobs)
+    if (Key key{job.def.name, ClampSide(job.width), ClampSide(job.height), job.sliceScale}; pending_.contains(key))
+      keys.insert(std::move(key));
+  WaitFor(renderer, keys);
+  return keys.size();
 }
 
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
@@ -288,7 +331,10 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
   };
   auto view = [frame](Sized& s) { return View(s, frame); };
   Entry& entry = entries_[def.name];
-  if (Sized* s = exact(entry)) return view(*s);
+  if (Sized* s = exact(entry)) {
+    entry.ahead.erase({width, height, sliceScale});
+    return view(*s);
+  }
   ++misses_;
   if (!Fits(def.name, width, height)) return {};
   // Whole sprites stand in for whole sprites, panels for panels; a far-off kind would look wrong.
@@ -310,12 +356,13 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
     const double off = std::max(std::abs(closest->width - width) / static_cast<double>(width),
                                 std::abs(closest->height - height) / static_cast<double>(height));
     // One size in flight per sprite while it keeps changing; the next goes when that lands.
-    if (entry.queued > 0 || (!still && off <= kStandInSlack)) return standIn();
+    // A motion whose end is being painted ahead paints nothing on its way.
+    if (entry.queued > 0 || (!still && (off <= kStandInSlack || !entry.ahead.empty()))) return standIn();
   }
   const Key key{def.name, width, height, sliceScale};
   Queue({def, width, height, sliceScale});
   if (closest && !waitForPaint_) return standIn();
-  WaitFor(renderer, key);
+  WaitFor(renderer, {key});
   Sized* painted = exact(entries_[def.name]);
   return painted ? view(*painted) : TextureView{};
 }

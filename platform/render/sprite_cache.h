@@ -71,10 +71,18 @@ class SpriteCache {
 
   // Queues painting on at least `threads` workers; sizes cached or queued are skipped.
   void Paint(std::vector<PaintJob> jobs, int threads);
-  // Main thread: turns finished rasters into textures.
-  void Collect(SDL_Renderer* renderer);
+  // The sizes a motion will rest at: painted before anything queued, and kept until drawn
+  // at, so the motion draws stand-ins without painting the sizes on its way. Replaces
+  // the sizes of the last call.
+  void PaintAhead(std::vector<PaintJob> jobs);
+  // Main thread: turns finished rasters into textures, stopping once about `bytes` of
+  // them have been uploaded (a frame spreads large uploads over the next few).
+  void Collect(SDL_Renderer* renderer, size_t bytes = SIZE_MAX);
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
+  // Queues jobs before everything else and waits for them alone (what was painted ahead
+  // is no wait); returns how many it waited for.
+  size_t PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads);
   bool PaintingDone() const { return pending_.empty(); }
   // Whether def at that size is cached or queued.
   bool Has(const PaintJob& job) const;
@@ -111,6 +119,7 @@ class SpriteCache {
     std::vector<Sized> radials;
     int queued = 0;  // jobs on the workers for this sprite
     int askedWidth = 0, askedHeight = 0;  // the size the last draw asked for
+    std::set<std::tuple<int, int, float>> ahead;  // sizes a motion is heading for, not drawn yet
   };
   using Key = std::tuple<std::string, int, int, float>;  // name, width, height, slice scale
   struct Pool;
@@ -122,8 +131,9 @@ class SpriteCache {
   bool Fits(const std::string& name, int width, int height);
   void Evict(size_t target, uint64_t frame, bool spareFrame);
   void DropIf(const std::function<bool(const std::string&)>& drop);
-  void Queue(PaintJob job);
-  void WaitFor(SDL_Renderer* renderer, const Key& key);
+  void Queue(PaintJob job, bool first = false);
+  static uint64_t UsedOrAhead(const Entry& entry, const Sized& s, uint64_t frame);
+  void WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys);
   int ClampSide(int side) const;
 
   engine::Log& log_;

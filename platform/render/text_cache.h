@@ -32,6 +32,8 @@ class TextCache {
                   engine::TextAlign align, SDL_Color color, uint64_t frame);
   void EndFrame(uint64_t frame);
   void Clear();
+  // Texts rendered since the start (not found cached).
+  uint64_t Made() const { return made_; }
 
  private:
   struct Entry {
@@ -45,6 +47,7 @@ class TextCache {
   FontSet fonts_;
   std::unordered_map<std::string, Entry> texts_;
   bool reportedRenderError_ = false;
+  uint64_t made_ = 0;
 };
 
 }  // namespace render

@@ -62,18 +62,21 @@ std::string InvisibleDriverReason() {
   return std::string("SDL found no display and fell back to its ") + driver + " driver";
 }
 
-bool ProbeDisplay(std::string& why) {
+VideoHold::~VideoHold() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+std::unique_ptr<VideoHold> ProbeDisplay(std::string& why) {
   // Without a runtime folder Wayland cannot be there, and its client library would print
   // a complaint of its own while SDL tries it.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (!std::getenv("SDL_VIDEODRIVER") && (!runtime || !*runtime)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
-    return false;
+    return nullptr;
   }
+  std::unique_ptr<VideoHold> hold(new VideoHold);
   why = InvisibleDriverReason();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return why.empty();
+  if (!why.empty()) return nullptr;
+  return hold;
 }
 
 PixelRect ChooseWindowRect(const std::optional<PixelRect>& remembered, int maxW, int maxH, bool fit) {

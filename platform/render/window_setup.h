@@ -4,6 +4,7 @@
 // choice is a pure function so it is tested for any screen without one.
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,22 @@ std::optional<PixelRect> ReuseRect(const PixelRect& remembered);
 // why not (SDL's offscreen or dummy drivers, unless SDL_VIDEODRIVER asked for them).
 std::string InvisibleDriverReason();
 
-// Starts SDL's video just to see whether a window could be shown; false with the reason.
-bool ProbeDisplay(std::string& why);
+// SDL's video, kept started while this lives, so the window that follows opens on it
+// instead of starting it a second time.
+class VideoHold {
+ public:
+  ~VideoHold();
+  VideoHold(const VideoHold&) = delete;
+  VideoHold& operator=(const VideoHold&) = delete;
+
+ private:
+  VideoHold() = default;
+  friend std::unique_ptr<VideoHold> ProbeDisplay(std::string& why);
+};
+
+// Starts SDL's video to see whether a window could be shown: held when it can, null with
+// the reason when not.
+std::unique_ptr<VideoHold> ProbeDisplay(std::string& why);
 
 // The rect a new window opens at: the remembered one when it still fits a screen, else
 // the fitted size on the primary screen (or exactly maxW x maxH when fit is off).

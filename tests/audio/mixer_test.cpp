@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -185,6 +186,64 @@ TEST_F(MixerTest, UnknownOrEmptyClipsPlayNothing) {
   EXPECT_FALSE(mixer_.StartLoop(1, "empty", 1));
   EXPECT_EQ(mixer_.ActiveVoices(), 0u);
   EXPECT_FALSE(Mixer(nullptr).PlayOneShot(1, "shot", 1));
+}
+
+// The sounds are made while the game already runs: a loop asked for before its clip
+// exists waits for it, silent, and whatever the game did meanwhile decides what plays.
+TEST_F(MixerTest, ALoopAskedForBeforeItsClipIsMadeStartsWhenItComes) {
+  struct Case {
+    const char* what;
+    std::function<void(Mixer&)> meanwhile;
+    float first, second;  // the first two samples once the clip has come
+    size_t voices;
+  };
+  const Case cases[] = {
+      {"nothing: the clip plays from its start", [](Mixer&) {}, 0.4f, 0.3f, 1},
+      {"asked again: still one voice", [](Mixer& m) { m.StartLoop(1, "later", 1); }, 0.4f, 0.3f, 1},
+      {"stopped", [](Mixer& m) { m.StopLoop(1); }, 0, 0, 0},
+      {"released", [](Mixer& m) { m.Release(1); }, 0, 0, 0},
+      {"replaced by a ready loop", [](Mixer& m) { m.StartLoop(1, "loopB", 1); }, 0.1f, 0.1f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bank = std::make_shared<ClipBank>();
+    bank->Add("loopB", Samples(100, 0.1f));
+    bank->Expect("later");
+    Mixer mixer(bank);
+    ASSERT_TRUE(mixer.StartLoop(1, "later", 1));
+    std::vector<float> out(64);
+    mixer.Render(out);
+    EXPECT_EQ(MaxAbs(out), 0.0f) << "silent while the clip is made";
+    c.meanwhile(mixer);
+    mixer.Render(out);
+    bank->Add("later", {0.4f, 0.3f});
+    std::vector<float> next(2);
+    mixer.Render(next);
+    EXPECT_NEAR(next[0], c.first, kEps);
+    EXPECT_NEAR(next[1], c.second, kEps);
+    EXPECT_EQ(mixer.ActiveVoices(), c.voices);
+  }
+}
+
+TEST_F(MixerTest, AOneShotAskedForBeforeItsClipIsMadeIsSkippedWithoutBeingUnknown) {
+  bank_->Expect("later");
+  EXPECT_TRUE(mixer_.PlayOneShot(1, "later", 1));
+  EXPECT_EQ(mixer_.ActiveVoices(), 0u);
+  bank_->Add("later", Samples(100, 0.4f));
+  EXPECT_EQ(MaxAbs(Render(100)), 0.0f) << "not heard late";
+  ASSERT_TRUE(mixer_.PlayOneShot(1, "later", 1));
+  EXPECT_NEAR(Next(), 0.4f, kEps);
+}
+
+TEST_F(MixerTest, AWaitingLoopIsDroppedWhenItsClipWillNotCome) {
+  bank_->Expect("later");
+  mixer_.StartLoop(1, "later", 1);
+  Render(8);
+  EXPECT_EQ(mixer_.ActiveVoices(), 1u);
+  bank_->StopExpecting("later");
+  Render(8);
+  EXPECT_EQ(mixer_.ActiveVoices(), 0u);
+  EXPECT_FALSE(mixer_.StartLoop(1, "later", 1)) << "now simply unknown";
 }
 
 TEST_F(MixerTest, ReplacingAClipLetsThePlayingOneFinish) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace audio {
@@ -57,6 +58,42 @@ TEST_F(SdlBackendTest, PlaysOnARealDeviceAndReportsAnUnknownClipOnce) {
   int errors = 0;
   for (const auto& line : log_.Lines()) errors += line.rfind("error: unknown sound clip: \"missing\"", 0) == 0;
   EXPECT_EQ(errors, 1);
+}
+
+// The window's backend takes calls at once and opens its device only when started, on a
+// thread of its own: before that SDL's audio is not even started.
+TEST_F(SdlBackendTest, AnUnopenedBackendOpensItsDeviceOnlyOnceStarted) {
+  struct Case {
+    const char* driver;
+    bool start;
+    const char* line;  // the one log line; empty for none
+  };
+  const Case cases[] = {
+      {"dummy", false, ""},
+      {"dummy", true, "info: sound device: dummy"},
+      {"no-such-driver", true, "info: no sound device: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.driver) + (c.start ? ", started" : ""));
+    if (std::string_view(c.driver) == "dummy" && !HasDriver("dummy")) GTEST_SKIP() << "SDL has no dummy audio driver";
+    UseDriver(c.driver);
+    engine::Log log;
+    log.SetStderr(false);
+    auto backend = SdlAudioBackend::CreateUnopened(bank_, log);
+    backend->StartLoop(1, "click", 1);
+    backend->SetPaused(true);
+    backend->SetPaused(false);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    if (c.start) backend->Start();
+    backend->PlayOneShot(1, "click", 1);
+    backend.reset();
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), std::string_view(c.line).empty() ? 0u : 1u);
+    if (!lines.empty()) {
+      EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio is stopped with the backend";
+  }
 }
 
 }  // namespace

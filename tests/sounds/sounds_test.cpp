@@ -55,6 +55,18 @@ TEST(SoundCatalogueTest, HoldsEveryClipTheScriptsPlayAndTheMusic) {
   EXPECT_EQ(Bank().Size(), expected.size());
 }
 
+// Made one by one behind the running game, the music first: the first scene starts it.
+TEST(SoundCatalogueTest, RecipesMakeTheCatalogueClipsWithTheMusicFirst) {
+  const std::vector<audio::ClipRecipe> recipes = SoundRecipes();
+  ASSERT_EQ(recipes.size(), SoundCatalogue().size());
+  EXPECT_EQ(recipes.front().name, kMusicClip);
+  for (const audio::ClipRecipe& r : recipes) {
+    audio::ClipData expected = Bank().Find(r.name);
+    ASSERT_NE(expected, nullptr) << r.name;
+    EXPECT_TRUE(r.make({}) == *expected) << r.name;
+  }
+}
+
 class EveryClipTest : public ::testing::TestWithParam<SoundClip> {};
 
 TEST_P(EveryClipTest, IsAudibleUnclippedAndOfSensibleLength) {
