@@ -1,7 +1,8 @@
 #pragma once
 // Connects a renderer to a run: every frame is drawn, and each scene's sprites are painted
 // on worker threads before its first frame, from what the built scene holds; the sizes a
-// scale tween will end at are painted as it starts.
+// scale tween will end at are painted as it starts. The scene a loading screen or the
+// splash will open is built aside and painted while they show.
 #include <functional>
 
 #include "platform/engine/engine.h"

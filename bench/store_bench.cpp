@@ -1,6 +1,7 @@
 // Preference store costs, each beside a bare SQLite baseline with the same settings, run in the
 // same process and interleaved iteration by iteration so both see the same disk.
-//   write: SetInt / SetString vs one prepared upsert (WAL, synchronous=FULL), fsync included;
+//   write: SetInt / SetString vs one prepared upsert (WAL, synchronous=NORMAL: the store's disk
+//          sync runs on its own thread, so neither side waits for one);
 //   open: Open + load of a 500-key store vs open, pragmas, quick_check and a SELECT of every row.
 // Counters: <side>_p50_us, <side>_p99_us, <side>_max_us, <side>_over_4ms (a count), store/raw ratios.
 #include <benchmark/benchmark.h>
@@ -89,7 +90,7 @@ class RawDb {
     db_.reset(db);
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=10000;"
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=10000;"
                  "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL,"
                  " value ANY NOT NULL) STRICT, WITHOUT ROWID;",
                  nullptr, nullptr, nullptr);
@@ -198,7 +199,7 @@ void WriteBenchmark(benchmark::State& state, ValueOf valueOf) {
     const auto value = valueOf(i);
     const auto storeWrite = [&] { Put(*prefs, key, value); };
     const auto rawWrite = [&] { raw.Upsert(key, value); };
-    // Alternate who goes first so neither always follows the other's fsync.
+    // Alternate who goes first so neither always follows the other's disk work.
     Clock::duration storeTime{};
     if (i % 2 == 0) {
       storeTime = Time(storeWrite);

@@ -49,6 +49,16 @@ void Row(const std::string& figure, double glowup, double raw, const std::string
   std::printf("ROW|%s|%.3f|%.3f|%s\n", figure.c_str(), glowup, raw, unit.c_str());
 }
 
+// The frame's time outside the render hook: updating, building the draw list, loading scenes.
+double UpdateMs(const engine::FrameTimings& timings) {
+  double ms = 0;
+  for (size_t i = 0; i < engine::FrameTimings::kPhases; ++i) {
+    const auto phase = static_cast<engine::FramePhase>(i);
+    if (phase != engine::FramePhase::kDraw) ms += timings.Ms(phase);
+  }
+  return ms;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
   return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
 }
@@ -74,6 +84,26 @@ struct Phase {
   size_t seen = 0;
 };
 
+// A frame worth a row of its own: a scene's first, or the slowest of the loading screens.
+struct NotedFrame {
+  std::string label;
+  double ms = -1;
+  engine::DrawList list{};
+};
+
+// Raw SDL drawing the same list from textures made beforehand: the median of a few frames.
+double RawFrameMs(int w, int h, const engine::DrawList& list, const engine::SpriteCatalogue& sprites) {
+  bench::RawReplay raw(w, h);
+  raw.Prepare(list, sprites);
+  std::vector<double> ms;
+  for (int i = 0; i < kRawRepeats; ++i) {
+    const Clock::time_point start = Clock::now();
+    raw.Frame(list, sprites);
+    ms.push_back(Ms(Clock::now() - start));
+  }
+  return Percentile(ms, 0.5);
+}
+
 int Play(int w, int h, const std::string& script) {
   std::ifstream in(script);
   std::stringstream text;
@@ -95,11 +125,15 @@ int Play(int w, int h, const std::string& script) {
   if (!renderer) return 2;
   std::map<std::string, Phase> phases;
   std::vector<double> allMs;
+  std::vector<double> updateMs;  // of each frame in allMs
   engine::DrawList firstLevelFrame;
   double firstLevelMs = -1;
   std::vector<uint8_t> rgb;
   Clock::time_point last{};
   Phases phaseOf;
+  std::string shownScene;
+  std::vector<NotedFrame> switches;  // first frames of scenes after the first
+  NotedFrame slowestLoading{"slowest frame of the splash and loading screen"};
   Phase zooms;  // frames drawn while a scale tween runs, and the first one after it
   bool zoomed = false;
 
@@ -120,6 +154,7 @@ int Play(int w, int h, const std::string& script) {
       if (last != Clock::time_point{}) {
         const double ms = Ms(drawn - last);
         allMs.push_back(ms);
+        updateMs.push_back(UpdateMs(e.Timings()));
         const std::string name = phaseOf.Of(e);
         Phase& p = phases[name];
         p.frameMs.push_back(ms);
@@ -134,7 +169,12 @@ int Play(int w, int h, const std::string& script) {
           firstLevelMs = ms;
           firstLevelFrame = list;
         }
+        if (e.ActiveScene() != shownScene)
+          switches.push_back({"first frame of " + e.ActiveScene() + " after " + shownScene, ms, list});
+        const bool loading = e.ActiveScene() == "Splash" || e.ActiveScene() == "LoadingMenu";
+        if (loading && ms > slowestLoading.ms) slowestLoading = {slowestLoading.label, ms, list};
       }
+      shownScene = e.ActiveScene();
       last = Clock::now();
     });
   };
@@ -179,6 +219,14 @@ int Play(int w, int h, const std::string& script) {
   Row("frames over 16.7 ms of " + std::to_string(allMs.size()) + ", level-1 playthrough, " + size, over(allMs),
       over(rawAll) * static_cast<double>(allMs.size()) / std::max<double>(1, static_cast<double>(rawAll.size())),
       "frames");
+  // The update side of those frames; the raw replay only draws.
+  size_t updateBound = 0;
+  for (size_t i = 0; i < allMs.size(); ++i)
+    if (allMs[i] > kFrameBudgetMs && updateMs[i] > kFrameBudgetMs / 2) ++updateBound;
+  Row("frames over 16.7 ms with update over 8.3 ms, level-1 playthrough, " + size, static_cast<double>(updateBound), 0, "frames");
+  Row("update p99, level-1 playthrough, " + size, Percentile(updateMs, 0.99), 0, "ms");
+  Row("update max, level-1 playthrough, " + size, Percentile(updateMs, 1), 0, "ms");
+
   // Zoom frames against twice the median frame, the raw side replaying sampled zoom frames.
   std::vector<double> rawZoom;
   for (const engine::DrawList& list : zooms.samples) {
@@ -197,6 +245,11 @@ int Play(int w, int h, const std::string& script) {
       overTwice(rawZoom, Percentile(rawAll, 0.5)) * static_cast<double>(zooms.frameMs.size()) /
           std::max<double>(1, static_cast<double>(rawZoom.size())),
       "frames");
+
+  for (const NotedFrame& f : switches)
+    if (f.label.ends_with("after LoadingMenu") || f.label.ends_with("after Splash"))
+      Row(f.label + ", " + size, f.ms, RawFrameMs(w, h, f.list, sprites), "ms");
+  Row(slowestLoading.label + ", " + size, slowestLoading.ms, RawFrameMs(w, h, slowestLoading.list, sprites), "ms");
 
   // Cold paint: level 1's first frame with nothing painted for it, against cairo painting
   // the same sprites at the same sizes on one thread and uploading them.

@@ -26,6 +26,9 @@ void LoadingScript::OnEnable() {
 }
 
 void LoadingScript::Start() {
+  // The scene is got ready while the bar fills.
+  if (IsSplash) engine().ExpectScene(scene::kMainMenuIndex);
+  else engine().ExpectScene(sceneName());
   engine::Image* bar = LoadingTop.Get();
   if (!bar) return;
   bar->SetFillAmount(0);

@@ -8,6 +8,7 @@
 namespace shell {
 
 void splashManager::Start() {
+  engine().ExpectScene(scene::kMainMenuIndex);  // got ready while the bar fills
   if (engine::Image* bar = fillBar.Get()) bar->SetFillAmount(0);
   StartRoutine(SwitchAdsOn());
 }
@@ -34,6 +35,7 @@ void splashManager::Update() {
 }
 
 void SaplashCode::Start() {
+  engine().ExpectScene(scene::kMainMenuIndex);
   engine::Image* bar = LoadingTop.Get();
   if (!bar) return;
   bar->SetFillAmount(0);

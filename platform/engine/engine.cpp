@@ -236,6 +236,22 @@ bool Engine::LoadSceneNow(int buildIndex) {
   return true;
 }
 
+void Engine::ExpectScene(const std::string& name) {
+  if (!SceneByName(name)) return;
+  for (auto& fn : sceneExpected_) fn(name);
+}
+
+void Engine::ExpectScene(int buildIndex) {
+  if (const SceneEntry* e = SceneByIndex(buildIndex)) ExpectScene(e->name);
+}
+
+bool Engine::BuildSceneInto(Engine& aside, const std::string& name) const {
+  const SceneEntry* e = SceneByName(name);
+  if (!e) return false;
+  aside.BuildScene(*e);
+  return true;
+}
+
 void Engine::ApplySceneLoad() {
   if (!pendingScene_) return;
   const SceneEntry entry = std::move(*pendingScene_);
@@ -322,7 +338,10 @@ void Engine::FixedSteps() {
 }
 
 void Engine::Frame(float realDelta) {
-  for (const auto& pump : platformPumps_) pump();               // 1 (platform events)
+  using P = FramePhase;
+  timings_.Time(P::kPlatform, [&] {
+    for (const auto& pump : platformPumps_) pump();              // 1 (platform events)
+  });
   if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;  // a bad clock reading is no time
   time_.unscaledDeltaTime = realDelta;
   time_.deltaTime = realDelta * time_.timeScale;
@@ -331,35 +350,51 @@ void Engine::Frame(float realDelta) {
   ++time_.frameCount;
 
   input_.BeginFrame();                                           // 1
-  RunStarts();
-  FixedSteps();                                                  // 2
-  input_.Dispatch(*this);                                        // 3
-  RunStarts();
-  ForEachBehaviour([](Behaviour& b) { b.Update(); });            // 4
-  scheduler_.ResumeTimed(*this);                                 // 5
-  jobs_.Deliver(*this);
-  tweens_.Advance(time_.deltaTime);                              // 6
+  timings_.Time(P::kFixedSteps, [&] {
+    RunStarts();
+    FixedSteps();                                                // 2
+  });
+  timings_.Time(P::kPointer, [&] {
+    input_.Dispatch(*this);                                      // 3
+    RunStarts();
+  });
+  timings_.Time(P::kUpdate, [&] { ForEachBehaviour([](Behaviour& b) { b.Update(); }); });  // 4
+  timings_.Time(P::kRoutines, [&] {
+    scheduler_.ResumeTimed(*this);                               // 5
+    jobs_.Deliver(*this);
+  });
+  timings_.Time(P::kTweens, [&] {
+    tweens_.Advance(time_.deltaTime);                            // 6
+    Tick();
+  });
+  timings_.Time(P::kLateUpdate, [&] { ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); }); });  // 7
+  Render();                                                      // 8
+  timings_.Time(P::kEndOfFrame, [&] {
+    scheduler_.ResumeEndOfFrame(*this);                          // 9
+    FlushDestroys();                                             // 10
+  });
+  timings_.Time(P::kSceneLoad, [&] {
+    ApplySceneLoad();
+    Compact();
+  });
+  timings_.Time(P::kStore, [&] { prefs_->RetryWrites(); });
+}
+
+void Engine::Tick() {
   for (size_t i = 0, n = tickers_.size(); i < n; ++i) {
     const CompKey k = tickers_[i];
     GameObject* o = Resolve(k.object);
     Component* c = o ? o->FindComponent(k.serial) : nullptr;
     if (c && c->live_) c->Tick(time_.deltaTime);
   }
-  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });        // 7
-  Render();                                                      // 8
-  scheduler_.ResumeEndOfFrame(*this);                            // 9
-  FlushDestroys();                                               // 10
-  ApplySceneLoad();
-  Compact();
-  prefs_->RetryWrites();
 }
 
 void Engine::Render() {
   if (!renderHook_ || (!renderEveryFrame_ && !frameRequested_)) return;
   frameRequested_ = false;
   DrawList list;
-  BuildDrawList(list);
-  renderHook_(list);
+  timings_.Time(FramePhase::kDrawList, [&] { BuildDrawList(list); });
+  timings_.Time(FramePhase::kDraw, [&] { renderHook_(list); });
 }
 
 void Engine::SetRenderHook(std::function<void(const DrawList&)> hook, bool everyFrame) {

@@ -16,6 +16,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/draw_list.h"
+#include "platform/engine/frame_timings.h"
 #include "platform/engine/input.h"
 #include "platform/engine/jobs.h"
 #include "platform/engine/log.h"
@@ -82,9 +83,19 @@ class Engine {
   bool Building() const { return building_ > 0; }
   // Called after every scene load (store checkpoints and the like).
   void OnSceneLoaded(std::function<void(const std::string&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
+  // A loading screen names the scene it will open, so the runner can get that one ready
+  // while it shows. Names and indices of no scene are ignored.
+  void ExpectScene(const std::string& name);
+  void ExpectScene(int buildIndex);
+  void OnSceneExpected(std::function<void(const std::string&)> fn) { sceneExpected_.push_back(std::move(fn)); }
+  // Builds a registered scene into another engine (a scratch run) without starting it;
+  // false for an unknown name.
+  bool BuildSceneInto(Engine& aside, const std::string& name) const;
 
   // --- the frame
   void Frame(float realDelta);
+  // How long each phase of the frame took, at its latest run.
+  const FrameTimings& Timings() const { return timings_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
@@ -214,6 +225,7 @@ class Engine {
   void ForEachBehaviour(Fn&& fn);
   void RunStarts();
   void FixedSteps();
+  void Tick();
   void Render();
   void FlushDestroys();
   void DrawSubtree(DrawContext& ctx, const GameObject& object) const;
@@ -258,6 +270,7 @@ class Engine {
   std::optional<SceneEntry> pendingScene_;
   int building_ = 0;
   std::vector<std::function<void(const std::string&)>> sceneLoaded_;
+  std::vector<std::function<void(const std::string&)>> sceneExpected_;
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::string> soundsStarted_;
@@ -276,6 +289,7 @@ class Engine {
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
   FrameReader frameReader_;
+  FrameTimings timings_;
   Jobs jobs_;  // last, so its workers stop before anything else goes
 };
 

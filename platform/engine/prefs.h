@@ -55,4 +55,33 @@ class MemoryPrefs : public Prefs {
   std::map<std::string, PrefValue> values_;
 };
 
+// Reads another store and keeps its own writes to itself: a scene built aside sees the
+// player's save without changing it.
+class ReadThroughPrefs : public Prefs {
+ public:
+  explicit ReadThroughPrefs(Prefs& base) : base_(base) {}
+  int GetInt(const std::string& key, int def = 0) override {
+    const std::optional<PrefValue> v = Value(key);
+    const int* i = v ? std::get_if<int>(&*v) : nullptr;
+    return i ? *i : def;
+  }
+  std::string GetString(const std::string& key, const std::string& def = "") override {
+    const std::optional<PrefValue> v = Value(key);
+    const std::string* t = v ? std::get_if<std::string>(&*v) : nullptr;
+    return t ? *t : def;
+  }
+  bool HasKey(const std::string& key) override { return Value(key).has_value(); }
+  std::optional<PrefValue> Value(const std::string& key) override {
+    auto it = own_.find(key);
+    return it != own_.end() ? it->second : base_.Value(key);
+  }
+  void SetInt(const std::string& key, int value) override { own_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override { own_[key] = value; }
+  void DeleteKey(const std::string& key) override { own_[key] = std::nullopt; }
+
+ private:
+  Prefs& base_;  // outlives this store: both belong to one call
+  std::map<std::string, std::optional<PrefValue>> own_;  // empty: deleted here
+};
+
 }  // namespace engine

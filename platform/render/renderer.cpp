@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -124,6 +126,9 @@ std::vector<SDL_FPoint> RadialFan(float amount, int origin, bool clockwise) {
   return fan;
 }
 
+// Texts of the scene opening next made in one frame of the current one.
+constexpr size_t kTextsAheadPerFrame = 8;
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -160,6 +165,8 @@ struct Renderer::Impl {
   std::unordered_set<std::string> missing;
   bool reportedHugeTurn = false;
   bool budgetSet = false;  // by SetCacheBudget; otherwise it follows the target size
+  uint64_t waitedFor = 0;  // sprites a scene's first frame waited for
+  std::vector<engine::DrawText> textsAhead;  // of the scene opening next, not made yet
 
   // Pointer state carried between pumps.
   bool pointerDown = false;
@@ -449,14 +456,21 @@ struct Renderer::Impl {
     return color.a == 255 && amount >= 1;
   }
 
-  void DrawText(const engine::DrawText& t) {
-    const float boxWidth = std::max(0.0f, Finite(t.box.x) * world.pixelsPerUnit);
+  float TextBoxWidth(const engine::DrawText& t) const { return std::max(0.0f, Finite(t.box.x) * world.pixelsPerUnit); }
+
+  // The text's texture at the size it is drawn now, made when new.
+  TextureView TextTexture(const engine::DrawText& t) {
     const std::optional<int> pixels = ToPixel(t.fontPixels * world.ReferenceScale());
-    const std::optional<int> wrap = ToPixel(boxWidth);
-    if (!pixels || !wrap || *pixels < 1 || ToByte(t.color.a) == 0) return;
+    const std::optional<int> wrap = ToPixel(TextBoxWidth(t));
+    if (!pixels || !wrap || *pixels < 1 || ToByte(t.color.a) == 0) return {};
     const SDL_Color color{ToByte(t.color.r), ToByte(t.color.g), ToByte(t.color.b), 255};
-    const TextureView tex = texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
+    return texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
+  }
+
+  void DrawText(const engine::DrawText& t) {
+    const TextureView tex = TextTexture(t);
     if (!tex.texture) return;
+    const float boxWidth = TextBoxWidth(t);
     const engine::Vec2 c = world.Map(t.center);
     float left = c.x - tex.width / 2.0f;
     if (t.align == engine::TextAlign::Left) left = c.x - boxWidth / 2;
@@ -544,6 +558,7 @@ struct Renderer::Impl {
       next = last;
     }
     for (; next < items.size(); ++next) DrawOne(items[next], catalogue);
+    MakeTextsAhead();
     EndFrame();
     if (composeStill) still.EndFrame(std::move(keys), frameNumber);
   }
@@ -811,27 +826,64 @@ struct Renderer::Impl {
       for (const engine::DrawItem& item : list->items)
         if (item.kind == engine::DrawItem::Kind::Sprite) names.insert(item.sprite.sprite);
     sprites->KeepOnly(names);
+    textsAhead.clear();  // the scene is here: what is left is made as it is drawn
     std::vector<PaintJob> first;
     for (const engine::DrawItem& item : next.items)
       if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
-    sprites->Paint(std::move(first), PrepareThreads());
-    sprites->WaitForPainting(renderer.get());
-    // The rest of the scene in the background, leaving a quarter of the budget for motion;
-    // small sprites first, as a scene shows many of those (buttons, thumbnails, tools) and
-    // few of the large ones at a time.
-    size_t room = sprites->Budget() / 4 * 3;
-    room = room > sprites->Bytes() ? room - sprites->Bytes() : 0;
-    std::vector<PaintJob> later;
-    for (const engine::DrawItem& item : scene.items) {
-      std::optional<PaintJob> job = JobFor(item, catalogue, false);
-      if (job && !sprites->Has(*job)) later.push_back(std::move(*job));
+    waitedFor += sprites->PaintAndWait(renderer.get(), first, PrepareThreads());
+    // The rest of the scene in the background, small sprites first, as a scene shows many
+    // of those (buttons, thumbnails, tools) and few of the large ones at a time.
+    size_t room = RoomAhead();
+    sprites->Paint(Fitting(scene, catalogue, false, true, room), PrepareThreads());
+  }
+
+  // A scene about to open, painted while the current one shows: what it shows first, then
+  // the rest small first, only into room the budget has beside what is held now, so
+  // nothing the current scene draws is evicted for it.
+  void PrepareAhead(const engine::DrawList& shown, const engine::DrawList& scene,
+                    const engine::SpriteCatalogue& catalogue) {
+    UpdateSize();
+    size_t room = RoomAhead();
+    sprites->Paint(Fitting(shown, catalogue, true, false, room), PrepareThreads());
+    sprites->Paint(Fitting(scene, catalogue, false, true, room), PrepareThreads());
+    textsAhead.clear();
+    for (const engine::DrawItem& item : shown.items)
+      if (item.kind == engine::DrawItem::Kind::Text) textsAhead.push_back(item.text);
+  }
+
+  // Texts are made on this thread, so those of the scene opening next go a few a frame.
+  void MakeTextsAhead() {
+    for (size_t i = 0; i < kTextsAheadPerFrame && !textsAhead.empty(); ++i) {
+      TextTexture(textsAhead.back());
+      textsAhead.pop_back();
+    }
+  }
+
+  // Three quarters of the budget less what is held: the last quarter is left for motion.
+  size_t RoomAhead() const {
+    const size_t room = sprites->Budget() / 4 * 3;
+    return room > sprites->Bytes() ? room - sprites->Bytes() : 0;
+  }
+
+  // The list's sprites not cached or queued yet that fit in `room`, which they take.
+  std::vector<PaintJob> Fitting(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue,
+                                bool onScreenOnly, bool smallestFirst, size_t& room) const {
+    std::vector<PaintJob> jobs;
+    for (const engine::DrawItem& item : list.items) {
+      std::optional<PaintJob> job = JobFor(item, catalogue, onScreenOnly);
+      if (job && !sprites->Has(*job)) jobs.push_back(std::move(*job));
     }
     const auto bytes = [](const PaintJob& j) { return static_cast<size_t>(j.width) * static_cast<size_t>(j.height) * 4; };
-    std::stable_sort(later.begin(), later.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
-    size_t fit = 0;
-    for (; fit < later.size() && bytes(later[fit]) <= room; ++fit) room -= bytes(later[fit]);
-    later.resize(fit);
-    sprites->Paint(std::move(later), PrepareThreads());
+    if (smallestFirst)
+      std::stable_sort(jobs.begin(), jobs.end(), [&](const PaintJob& a, const PaintJob& b) { return bytes(a) < bytes(b); });
+    std::set<std::tuple<std::string, int, int, float>> seen;
+    std::vector<PaintJob> fit;
+    for (PaintJob& job : jobs) {
+      if (bytes(job) > room || !seen.emplace(job.def.name, job.width, job.height, job.sliceScale).second) continue;
+      room -= bytes(job);
+      fit.push_back(std::move(job));
+    }
+    return fit;
   }
 
   void PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {
@@ -978,6 +1030,14 @@ void Renderer::Prepare(const engine::DrawList& next, const engine::DrawList& sce
                        const engine::SpriteCatalogue& catalogue) {
   impl_->Prepare(next, scene, catalogue);
 }
+
+void Renderer::PrepareAhead(const engine::DrawList& shown, const engine::DrawList& scene,
+                            const engine::SpriteCatalogue& catalogue) {
+  impl_->PrepareAhead(shown, scene, catalogue);
+}
+
+uint64_t Renderer::SpritesWaitedFor() const { return impl_->waitedFor; }
+uint64_t Renderer::TextsMade() const { return impl_->texts->Made(); }
 
 void Renderer::PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {
   impl_->PaintAhead(coming, catalogue);

@@ -112,6 +112,17 @@ class Renderer {
   // this waits; `scene` holds every sprite the scene may draw (hidden ones too), painted
   // in the background while the texture budget allows. Sprites of neither are dropped.
   void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue);
+  // Paints a scene that opens next while the current one shows, and returns at once:
+  // `shown` what its first frame will likely draw, then the rest of `scene`, only while
+  // the budget has room beside what is held, so nothing the current scene draws is evicted.
+  void PrepareAhead(const engine::DrawList& shown, const engine::DrawList& scene,
+                    const engine::SpriteCatalogue& catalogue);
+  // Sprites the first frames of scenes waited for (not painted ahead), since the renderer
+  // was made.
+  uint64_t SpritesWaitedFor() const;
+  // Text textures made since the renderer was made (those of a scene opening next are made
+  // a few a frame while the current one shows).
+  uint64_t TextsMade() const;
 
   // Paints, before anything else queued, the sizes `coming` draws (what a motion will show
   // when it ends, e.g. engine::Engine::BuildComingDrawList as a scale tween starts). The

@@ -326,36 +326,49 @@ void SpriteCache::Collect(SDL_Renderer* renderer, size_t bytes) {
   }
 }
 
-bool SpriteCache::WaitFor(SDL_Renderer* renderer, const Key& key, uint64_t frame) {
+bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std::optional<uint64_t> frame) {
   using Clock = std::chrono::steady_clock;
-  if (waitFrame_ != frame) {
-    waitFrame_ = frame;
+  const bool sliced = frame && !waitForPaint_;
+  if (frame && waitFrame_ != *frame) {
+    waitFrame_ = *frame;
     waitLeft_ = kWaitPerFrame;
   }
   const Clock::time_point start = Clock::now(), deadline = start + waitLeft_;
   {
-    // The frame waits for this one: it goes before everything painted ahead.
+    // The frame waits for these: they go before everything painted ahead.
     std::lock_guard lock(pool_->mutex);
     auto& queue = pool_->queue;
-    auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& job) { return job.first == key; });
-    if (it != queue.end()) std::rotate(queue.begin(), it, it + 1);
+    std::stable_partition(queue.begin(), queue.end(), [&](const auto& job) { return keys.contains(job.first); });
   }
+  const auto waiting = [&] {
+    return std::any_of(keys.begin(), keys.end(), [&](const Key& key) { return pending_.contains(key); });
+  };
   bool ready = true;
   while (true) {
-    Collect(renderer, SIZE_MAX);
-    if (!pending_.contains(key)) break;
+    Collect(renderer);
+    if (!waiting()) break;
     std::unique_lock lock(pool_->mutex);
     const auto landed = [&] { return !pool_->finished.empty(); };
-    if (waitForPaint_) {
+    if (!sliced) {
       pool_->done.wait(lock, landed);
     } else if (!pool_->done.wait_until(lock, deadline, landed)) {
       ready = false;
       break;
     }
   }
-  const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-  waitLeft_ -= std::min(waitLeft_, waited);
+  if (sliced) waitLeft_ -= std::min(waitLeft_, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
   return ready;
+}
+
+size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
+  Collect(renderer);
+  Paint(jobs, threads);
+  std::set<Key> keys;
+  for (const PaintJob& job : jobs)
+    if (Key key{job.def.name, ClampSide(job.width), ClampSide(job.height), job.sliceScale}; pending_.contains(key))
+      keys.insert(std::move(key));
+  WaitFor(renderer, keys);
+  return keys.size();
 }
 
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
@@ -411,7 +424,7 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
   const Key key{def.name, width, height, sliceScale};
   Queue({def, width, height, sliceScale});
   if (closest && !waitForPaint_) return standIn();
-  if (!WaitFor(renderer, key, frame)) return {};
+  if (!WaitFor(renderer, {key}, frame)) return {};
   Sized* painted = exact(entries_[def.name]);
   return painted ? view(*painted) : TextureView{};
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -85,6 +86,9 @@ class SpriteCache {
   void Collect(SDL_Renderer* renderer, size_t bytes = SIZE_MAX);
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
+  // Queues jobs before everything else and waits for them alone (what was painted ahead
+  // is no wait); returns how many it waited for.
+  size_t PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads);
   bool PaintingDone() const { return pending_.empty(); }
   // Whether def at that size is cached or queued.
   bool Has(const PaintJob& job) const;
@@ -147,8 +151,9 @@ class SpriteCache {
   void DropIf(const std::function<bool(const std::string&)>& drop);
   void Queue(PaintJob job, bool first = false);
   static uint64_t UsedOrAhead(const Entry& entry, const Sized& s, uint64_t frame);
-  // Whether the raster landed: a window's frame gives up once its waiting slice is spent.
-  bool WaitFor(SDL_Renderer* renderer, const Key& key, uint64_t frame);
+  // Whether they all landed. Given the frame, a window's frame (not waiting for paint)
+  // gives up once its waiting slice is spent.
+  bool WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std::optional<uint64_t> frame = std::nullopt);
   int ClampSide(int side) const;
 
   engine::Log& log_;

@@ -34,6 +34,7 @@ TextureView TextCache::Get(SDL_Renderer* renderer, const std::string& text, bool
   }
   Entry entry;
   entry.lastUsed = frame;
+  ++made_;
   SurfacePtr surface = fonts_.Render(text, bold, pixels, wrapWidth, align, color);
   if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
   if (entry.texture) {

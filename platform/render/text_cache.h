@@ -37,6 +37,8 @@ class TextCache {
   void Clear();
   void SetBudget(size_t bytes) { budget_ = bytes; }
   size_t Bytes() const { return bytes_; }
+  // Texts rendered since the start (not found cached).
+  uint64_t Made() const { return made_; }
 
  private:
   struct Entry {
@@ -52,6 +54,7 @@ class TextCache {
   size_t bytes_ = 0;
   size_t budget_ = SIZE_MAX;
   bool reportedRenderError_ = false;
+  uint64_t made_ = 0;
 };
 
 }  // namespace render

@@ -14,11 +14,7 @@ namespace {
 // shorter wait by the store.
 constexpr int kBusyTimeoutMs = 5000;
 
-// The engine checkpoints at safe points (scene loads); the automatic checkpoint is only a cap on
-// the log's growth if those never come, set high so an ordinary write never pays for one.
 constexpr char kSetupSql[] =
-    "PRAGMA synchronous=FULL;"
-    "PRAGMA wal_autocheckpoint=10000;"
     "CREATE TABLE IF NOT EXISTS prefs ("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  value ANY NOT NULL"
@@ -146,9 +142,30 @@ DbOutcome PrefDb::Setup(sqlite3* db, bool& walMode) {
   // Without WAL (file systems lacking shared memory) SQLite keeps its rollback journal: slower
   // commits, the same durability.
   walMode = ColumnText(wal.get(), 0) == "wal";
+  // Done with it before writing: while it is open, a fresh file's first writes skip the log.
+  wal.reset();
+  // With the log, a commit is in the file, safe from the game's own crash, once it returns; the
+  // sync that makes it safe from a power cut is the store's syncer's, off the frame. A rollback
+  // journal syncs at every commit, as it must to stay whole.
+  const char* sync = walMode ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+  if (const int synced = sqlite3_exec(db, sync, nullptr, nullptr, nullptr); synced != SQLITE_OK) return Failure(db, synced);
   const int setup = sqlite3_exec(db, kSetupSql, nullptr, nullptr, nullptr);
   if (setup != SQLITE_OK) return Failure(db, setup);
+  if (walMode) StartLog(db);
   return {};
+}
+
+// The first commit into an empty log syncs the log's header to the disk; one that rewrites the
+// file's own version number, unchanged, pays for it now, while opening, instead of a frame. It
+// is only that: when another program writes just now, it is skipped without waiting.
+void PrefDb::StartLog(sqlite3* db) {
+  StmtHandle read;
+  if (!Prepare(db, "PRAGMA user_version", read).Ok() || sqlite3_step(read.get()) != SQLITE_ROW) return;
+  const std::string rewrite = fmt::format("PRAGMA user_version={}", sqlite3_column_int(read.get(), 0));
+  read.reset();
+  sqlite3_busy_timeout(db, 0);
+  sqlite3_exec(db, rewrite.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
 }
 
 DbOutcome PrefDb::LoadRows(sqlite3* db, LoadedRows& rows) {
@@ -206,6 +223,7 @@ PrefDb::Opened PrefDb::Open(const std::string& path) {
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   opened.db.reset(
       new PrefDb(std::move(db), std::move(upsert), std::move(erase), std::move(begin), std::move(commit)));
+  sqlite3_wal_hook(opened.db->db_.get(), &PrefDb::CountLogPages, opened.db.get());
   return opened;
 }
 
@@ -274,12 +292,11 @@ DbOutcome PrefDb::Write(const PrefWrites& writes) {
 
 void PrefDb::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_.get(), milliseconds); }
 
-DbOutcome PrefDb::Checkpoint() {
-  const int rc =
-      sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  // Busy means another connection is checkpointing already, which is as good.
-  if (rc == SQLITE_OK || rc == SQLITE_BUSY) return {};
-  return Failure(db_.get(), rc);
+// In place of SQLite's automatic checkpoint, which would fold the log in during a frame's commit:
+// the store's syncer does it on its own thread.
+int PrefDb::CountLogPages(void* self, sqlite3*, const char*, int pages) {
+  static_cast<PrefDb*>(self)->logPages_ = pages;
+  return SQLITE_OK;
 }
 
 }  // namespace store

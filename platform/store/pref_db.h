@@ -1,5 +1,5 @@
 #pragma once
-// The SQLite file behind the preference store: open and check it, load every row, upsert, delete, checkpoint.
+// The SQLite file behind the preference store: open and check it, load every row, upsert, delete.
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,8 +52,8 @@ class PrefDb {
   DbOutcome Write(const PrefWrites& writes);
   // How long a write waits for another connection's lock before it reports busy.
   void SetBusyTimeout(int milliseconds);
-  // Passive: copies what it can from the WAL without waiting for anyone.
-  DbOutcome Checkpoint();
+  // Pages in the write-ahead log after the last commit (0 without one).
+  int LogPages() const { return logPages_; }
 
  private:
   struct CloseDb {
@@ -73,10 +73,12 @@ class PrefDb {
   static DbHandle OpenHandle(const std::string& name, int flags, DbOutcome& outcome);
   static DbOutcome Prepare(sqlite3* db, const char* sql, StmtHandle& stmt);
   static DbOutcome Setup(sqlite3* db, bool& walMode);
+  static void StartLog(sqlite3* db);
   static DbOutcome QuickCheck(sqlite3* db);
   // Quick check, then the rows; a database without our table counts as unreadable unless empty.
   static DbOutcome CheckAndLoad(sqlite3* db, LoadedRows& rows);
   static DbOutcome LoadRows(sqlite3* db, LoadedRows& rows);
+  static int CountLogPages(void* self, sqlite3* db, const char* name, int pages);
 
   DbHandle db_;
   // Declared after db_ so they are finalized before the close.
@@ -84,6 +86,7 @@ class PrefDb {
   StmtHandle erase_;
   StmtHandle begin_;
   StmtHandle commit_;
+  int logPages_ = 0;
 };
 
 struct PrefDb::Opened {

@@ -69,18 +69,19 @@ PrefStore::~PrefStore() {
     db_->SetBusyTimeout(kClosingBusyTimeoutMs);
     Flush();
   }
+  WaitForDisk();
   if (pending_.empty()) return;
   log_.Error(fmt::format("store: changes to {} keys were not saved this run: {}", pending_.size(),
                          ListKeys(pending_)));
 }
 
-std::unique_ptr<PrefStore> PrefStore::Open(const std::string& dataDir, engine::Log& log) {
+std::unique_ptr<PrefStore> PrefStore::Open(const std::string& dataDir, engine::Log& log, int foldPages) {
   std::unique_ptr<PrefStore> store(new PrefStore(log));
-  if (!dataDir.empty()) store->OpenFile(fs::path(dataDir) / kFileName);
+  if (!dataDir.empty()) store->OpenFile(fs::path(dataDir) / kFileName, foldPages);
   return store;
 }
 
-void PrefStore::OpenFile(const fs::path& file) {
+void PrefStore::OpenFile(const fs::path& file, int foldPages) {
   persistent_ = true;
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
@@ -107,6 +108,7 @@ void PrefStore::OpenFile(const fs::path& file) {
   }
   db_ = std::move(opened.db);
   db_->SetBusyTimeout(kFrameBusyTimeoutMs);
+  if (opened.walMode) syncer_ = std::make_unique<DiskSync>(file.string(), foldPages, log_);
   Adopt(std::move(opened.rows), file);
 }
 
@@ -192,11 +194,14 @@ std::vector<std::string> PrefStore::Keys() const {
 
 size_t PrefStore::PendingWrites() const { return pending_.size(); }
 
+void PrefStore::WaitForDisk() {
+  if (syncer_) syncer_->Drain();
+}
+
+DiskSync::Counts PrefStore::DiskWork() const { return syncer_ ? syncer_->Done() : DiskSync::Counts{}; }
+
 void PrefStore::Checkpoint() {
-  if (!db_) return;
-  Flush();
-  const DbOutcome outcome = db_->Checkpoint();
-  if (!outcome.Ok()) log_.Error(fmt::format("store: checkpoint failed: {}", outcome.message));
+  if (db_) Flush();
 }
 
 void PrefStore::RetryWrites() {
@@ -252,6 +257,7 @@ void PrefStore::Flush() {
   }
   stall_ = Stall::kNone;
   pending_.clear();
+  if (syncer_) syncer_->Request(db_->LogPages());
 }
 
 void PrefStore::ReportStall(const DbOutcome& outcome) {

@@ -2,7 +2,9 @@
 // The preference store: everything the game remembers between runs, as a flat map from
 // case-sensitive keys to 32-bit ints or UTF-8 strings. All values live in memory; every change is
 // committed to prefs.db (SQLite, WAL) the moment it is made, unless another program holds the
-// file or the disk fails: then changes wait, in order, and land together later. Main thread only.
+// file or the disk fails: then changes wait, in order, and land together later. A commit is in
+// the file, safe from a crash of the game, when the call returns; the sync that makes it safe
+// from a power cut runs on the store's own thread, so no frame waits for the disk. Main thread only.
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -11,6 +13,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/prefs.h"
+#include "platform/store/disk_sync.h"
 #include "platform/store/pref_db.h"
 
 namespace store {
@@ -19,8 +22,9 @@ class PrefStore final : public engine::Prefs {
  public:
   // Opens or creates <dataDir>/prefs.db; an empty dataDir keeps everything in memory.
   // Never fails: problems are logged and the store falls back so the game still runs.
-  // The log must outlive the store.
-  static std::unique_ptr<PrefStore> Open(const std::string& dataDir, engine::Log& log);
+  // The log must outlive the store. foldPages: the log's length at which it is folded in.
+  static std::unique_ptr<PrefStore> Open(const std::string& dataDir, engine::Log& log,
+                                         int foldPages = DiskSync::kDefaultFoldPages);
 
   ~PrefStore() override;
   PrefStore(const PrefStore&) = delete;
@@ -42,12 +46,16 @@ class PrefStore final : public engine::Prefs {
 
   // Once a frame: every few calls, the waiting changes get another try.
   void RetryWrites() override;
-  // Saves what waits, then folds the write-ahead log into the database without waiting; call at
-  // safe points (scene loads).
+  // Saves what waits; call at safe points (scene loads). Syncing and folding the log in are the
+  // syncer's, off the frame.
   void Checkpoint() override;
 
-  // Changes kept in memory that are not on disk yet; 0 means every change so far is durable.
+  // Changes kept in memory that are not in the file yet; 0 means every change so far is saved.
   size_t PendingWrites() const;
+  // Blocks until every commit so far is synced to the disk (closing, tests).
+  void WaitForDisk();
+  // The syncer's work so far; zeros without a write-ahead log (tests).
+  DiskSync::Counts DiskWork() const;
 
   // Every key, sorted.
   std::vector<std::string> Keys() const;
@@ -55,7 +63,7 @@ class PrefStore final : public engine::Prefs {
  private:
   explicit PrefStore(engine::Log& log);
 
-  void OpenFile(const std::filesystem::path& file);
+  void OpenFile(const std::filesystem::path& file, int foldPages);
   bool MoveAside(const std::filesystem::path& file);
   void LoadReadOnly(const std::filesystem::path& file);
   void Adopt(LoadedRows rows, const std::filesystem::path& file);
@@ -74,6 +82,9 @@ class PrefStore final : public engine::Prefs {
   engine::Log& log_;
   bool persistent_ = false;    // false when the caller asked for a memory-only store
   std::unique_ptr<PrefDb> db_;  // null when the file could not be opened for writing
+  // Null without a write-ahead log. After db_, so its connection closes first and the store's
+  // own, closing last, folds the log in.
+  std::unique_ptr<DiskSync> syncer_;
   PrefMap values_;
   std::vector<std::string> pending_;  // keys changed but not saved yet, oldest change first
   Stall stall_ = Stall::kNone;

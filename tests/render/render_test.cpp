@@ -489,6 +489,48 @@ TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
   EXPECT_EQ(renderer_->SpriteMisses(), misses + 1);
 }
 
+// A loading screen showing two sprites paints the next scene (three on screen, five small
+// ones hidden) ahead: never past three quarters of the budget, never evicting what it draws,
+// what the next scene shows first before the rest, so its first frame waits for nothing.
+TEST_F(RenderTest, PaintingAheadFitsBesideTheCurrentSceneAndShownSpritesGoFirst) {
+  constexpr size_t kQuarter = 96 * 96 * 4;  // a sprite half a world unit wide
+  struct Case {
+    const char* name;
+    size_t budgetQuarters;
+    size_t aheadQuarters;  // painted ahead: what the room beside the loading screen holds
+  };
+  // Tight: room for 16 quarters; smallest first would take the hidden ones before the third shown.
+  const Case cases[] = {{"roomy budget", 64, 17}, {"tight budget", 32, 16}};
+  for (int i = 0; i < 10; ++i) catalogue_.Add(Solid("solid" + std::to_string(i), i / 10.0, 0, 1));
+  const auto items = [](int from, int to, float size) {
+    std::vector<DrawItem> list;
+    for (int i = from; i < to; ++i)
+      list.push_back(SpriteItem("solid" + std::to_string(i), {-2.0f + i % 4, 2.0f}, {size, size}));
+    return list;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer_ = Renderer::CreateOffscreen(1080, 1920, log_);
+    renderer_->SetCacheBudget(c.budgetQuarters * kQuarter);
+    const std::vector<DrawItem> loading = items(0, 2, 1);
+    Draw(loading);
+    engine::DrawList shown, scene;
+    shown.items = items(2, 5, 1);
+    scene.items = shown.items;
+    for (const DrawItem& hidden : items(5, 10, 0.5f)) scene.items.push_back(hidden);
+    renderer_->PrepareAhead(shown, scene, catalogue_);
+    renderer_->WaitForPrewarm();
+    EXPECT_EQ(renderer_->SpriteBytes(), (8 + c.aheadQuarters) * kQuarter);
+    const uint64_t misses = renderer_->SpriteMisses();
+    Draw(loading);
+    EXPECT_EQ(renderer_->SpriteMisses(), misses);
+    renderer_->Prepare(shown, scene, catalogue_);
+    Draw(shown.items);
+    EXPECT_EQ(renderer_->SpritesWaitedFor(), 0u);
+    EXPECT_EQ(renderer_->SpriteMisses(), misses);
+  }
+}
+
 // A character of stacked layers (some see-through, one tinted) and a sparkle that moves
 // every frame.
 std::vector<DrawItem> Character(float sparkleX) {

@@ -316,10 +316,10 @@ bool ReadIndex(int fd, int& index) {
 }
 
 // The child only touches the store and leaves with _exit, so nothing of the test runs twice.
-[[noreturn]] void WriteBurst(const std::string& dir, int reportFd) {
+[[noreturn]] void WriteBurst(const std::string& dir, int reportFd, int foldPages) {
   engine::Log log;
   log.SetStderr(false);
-  const auto prefs = store::PrefStore::Open(dir, log);
+  const auto prefs = store::PrefStore::Open(dir, log, foldPages);
   for (int i = 0; i < 1000000; ++i) {
     prefs->SetInt(fmt::format("burst{}", i), i);
     prefs->SetInt("CoinsValue", i);
@@ -328,33 +328,44 @@ bool ReadIndex(int fd, int& index) {
   _exit(0);
 }
 
+// Killed while writing, with the log synced and folded in behind the writes at the game's own
+// length and behind nearly every commit.
 TEST_F(StoreTest, KilledWriterLosesNoReportedWrite) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  for (const int foldPages : {store::DiskSync::kDefaultFoldPages, 1}) {
+    SCOPED_TRACE(fmt::format("folded at {} pages", foldPages));
+    fs::remove_all(dir_);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      WriteBurst(dir_.string(), fds[1], foldPages);
+    }
+    close(fds[1]);
+    std::vector<int> reported;
+    int index = 0;
+    while (reported.size() < 300 && ReadIndex(fds[0], index)) reported.push_back(index);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (ReadIndex(fds[0], index)) reported.push_back(index);
     close(fds[0]);
-    WriteBurst(dir_.string(), fds[1]);
-  }
-  close(fds[1]);
-  std::vector<int> reported;
-  int index = 0;
-  while (reported.size() < 300 && ReadIndex(fds[0], index)) reported.push_back(index);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  while (ReadIndex(fds[0], index)) reported.push_back(index);
-  close(fds[0]);
 
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child must die mid-burst";
-  ASSERT_GE(reported.size(), 300u);
-  EXPECT_EQ(QuickCheck(DbPath()), "ok");
-  const auto prefs = Open();
-  for (const int i : reported) {
-    ASSERT_EQ(prefs->GetInt(fmt::format("burst{}", i), -1), i);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child must die mid-burst";
+    ASSERT_GE(reported.size(), 300u);
+    EXPECT_EQ(QuickCheck(DbPath()), "ok");
+    const auto prefs = Open();
+    for (const int i : reported) {
+      ASSERT_EQ(prefs->GetInt(fmt::format("burst{}", i), -1), i);
+    }
+    EXPECT_GE(prefs->GetInt("CoinsValue"), reported.back());
+    // In order: what landed is the start of the burst, with no write missing before the last,
+    // and beyond it at most the one write made just before the balance's.
+    const int landed = prefs->GetInt("CoinsValue");
+    for (int i = 0; i <= landed; ++i) ASSERT_EQ(prefs->GetInt(fmt::format("burst{}", i), -1), i);
+    EXPECT_LE(prefs->Keys().size(), static_cast<size_t>(landed) + 3);
   }
-  EXPECT_GE(prefs->GetInt("CoinsValue"), reported.back());
   EXPECT_TRUE(Errors().empty());
 }
 
