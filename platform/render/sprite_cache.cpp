@@ -1,6 +1,7 @@
 #include "platform/render/sprite_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -70,6 +71,7 @@ struct SpriteCache::Pool {
   size_t inFlight = 0;  // bytes of canvases being painted and of rasters not collected yet
   size_t cap = SIZE_MAX;
   bool stop = false;
+  std::atomic<bool> settled{false};  // the run's first frame is presented
 
   // The next job may start when it fits under the cap, or alone.
   bool MayStart() const {
@@ -78,11 +80,47 @@ struct SpriteCache::Pool {
     return inFlight == 0 || inFlight + TextureBytes(next.width, next.height) <= cap;
   }
 
-  void Run() {
+  // Jobs go in under one lock, kept in their order; `first` puts them before the rest.
+  void Push(std::vector<std::pair<Key, PaintJob>> jobs, bool first) {
+    if (jobs.empty()) return;
+    {
+      std::lock_guard lock(mutex);
+      queue.insert(first ? queue.begin() : queue.end(), std::make_move_iterator(jobs.begin()),
+                   std::make_move_iterator(jobs.end()));
+    }
+    work.notify_all();
+  }
+
+  // Moves the jobs matching `wanted` before the others, keeping both orders. The queue is
+  // sorted outside the lock: only the main thread adds jobs, workers meanwhile find none.
+  void Prioritise(const std::function<bool(const Key&)>& wanted) {
+    std::deque<std::pair<Key, PaintJob>> jobs;
+    {
+      std::lock_guard lock(mutex);
+      jobs.swap(queue);
+    }
+    std::stable_partition(jobs.begin(), jobs.end(), [&](const auto& job) { return wanted(job.first); });
+    {
+      std::lock_guard lock(mutex);
+      jobs.insert(jobs.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+      queue.swap(jobs);
+    }
+    work.notify_all();
+  }
+
+  // Until the run's first frame is presented, painting is what that frame waits for and
+  // runs at the process's priority; after it, painting ahead must never take a core
+  // from the frame.
+  void Settle(bool& niced) const {
+    if (niced || !settled.load(std::memory_order_relaxed)) return;
+    niced = true;
 #if defined(__linux__)
-    // Painting ahead must never take a core from the frame.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + 10);
 #endif
+  }
+
+  void Run() {
+    bool niced = false;
     while (true) {
       std::pair<Key, PaintJob> job;
       size_t canvas = 0;
@@ -95,6 +133,7 @@ struct SpriteCache::Pool {
         canvas = TextureBytes(job.second.width, job.second.height);
         inFlight += canvas;
       }
+      Settle(niced);
       Raster raster = PaintRaster(job.second);
       {
         std::lock_guard lock(mutex);
@@ -107,10 +146,13 @@ struct SpriteCache::Pool {
   }
 
   // Takes finished rasters, oldest first, about `most` bytes of them and at least one.
-  std::vector<std::pair<Key, Raster>> Take(size_t most) {
+  // Without `wait`, takes nothing while a worker holds the lock.
+  std::vector<std::pair<Key, Raster>> Take(size_t most, bool wait) {
     std::vector<std::pair<Key, Raster>> taken;
     {
-      std::lock_guard lock(mutex);
+      std::unique_lock lock(mutex, std::defer_lock);
+      if (wait) lock.lock();
+      else if (!lock.try_lock()) return taken;
       size_t bytes = 0, n = 0;
       for (; n < finished.size() && (n == 0 || bytes + RasterBytes(finished[n].second) <= most); ++n)
         bytes += RasterBytes(finished[n].second);
@@ -267,17 +309,17 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
   return View(s, frame);
 }
 
-void SpriteCache::Queue(PaintJob job, bool first) {
+void SpriteCache::Stage(PaintJob job, std::vector<std::pair<Key, PaintJob>>& batch) {
   Key key{job.def.name, job.width, job.height, job.sliceScale};
   if (!pending_.insert(key).second) return;
   ++entries_[job.def.name].queued;
+  batch.emplace_back(std::move(key), std::move(job));
+}
+
+void SpriteCache::Queue(std::vector<std::pair<Key, PaintJob>> batch, bool first) {
+  if (batch.empty()) return;
   if (workers_.empty()) Paint({}, DefaultPainters());
-  {
-    std::lock_guard lock(pool_->mutex);
-    if (first) pool_->queue.emplace_front(std::move(key), std::move(job));
-    else pool_->queue.emplace_back(std::move(key), std::move(job));
-  }
-  pool_->work.notify_one();
+  pool_->Push(std::move(batch), first);
 }
 
 bool SpriteCache::Has(const PaintJob& job) const {
@@ -290,31 +332,35 @@ bool SpriteCache::Has(const PaintJob& job) const {
 }
 
 void SpriteCache::Paint(std::vector<PaintJob> jobs, int threads) {
+  std::vector<std::pair<Key, PaintJob>> batch;
   while (static_cast<int>(workers_.size()) < std::max(threads, 1))
     workers_.emplace_back([pool = pool_] { pool->Run(); });
   for (PaintJob& job : jobs) {
     job.width = ClampSide(job.width);
     job.height = ClampSide(job.height);
-    if (Has(job) || !Fits(job.def.name, job.width, job.height)) continue;
-    Queue(std::move(job));
+    if (!Has(job) && Fits(job.def.name, job.width, job.height)) Stage(std::move(job), batch);
   }
+  Queue(std::move(batch));
 }
 
 void SpriteCache::PaintAhead(std::vector<PaintJob> jobs) {
   for (auto& [name, entry] : entries_) entry.ahead.clear();
-  // Queued from the back, so the first job comes out of the queue first.
-  for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) {
-    PaintJob& job = *it;
+  std::vector<std::pair<Key, PaintJob>> batch;
+  for (PaintJob& job : jobs) {
     job.width = ClampSide(job.width);
     job.height = ClampSide(job.height);
     if (!Fits(job.def.name, job.width, job.height)) continue;
     entries_[job.def.name].ahead.insert({job.width, job.height, job.sliceScale});
-    if (!Has(job)) Queue(std::move(job), true);
+    if (!Has(job)) Stage(std::move(job), batch);
   }
+  Queue(std::move(batch), true);
 }
 
-void SpriteCache::Collect(SDL_Renderer* renderer, size_t bytes) {
-  std::vector<std::pair<Key, Raster>> done = pool_->Take(bytes);
+void SpriteCache::Collect(SDL_Renderer* renderer, size_t bytes) { Land(renderer, pool_->Take(bytes, false)); }
+
+void SpriteCache::CollectWaiting(SDL_Renderer* renderer) { Land(renderer, pool_->Take(SIZE_MAX, true)); }
+
+void SpriteCache::Land(SDL_Renderer* renderer, std::vector<std::pair<Key, Raster>> done) {
   for (auto& [key, raster] : done) {
     pending_.erase(key);
     const auto& [name, width, height, sliceScale] = key;
@@ -334,18 +380,14 @@ bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std
     waitLeft_ = kWaitPerFrame;
   }
   const Clock::time_point start = Clock::now(), deadline = start + waitLeft_;
-  {
-    // The frame waits for these: they go before everything painted ahead.
-    std::lock_guard lock(pool_->mutex);
-    auto& queue = pool_->queue;
-    std::stable_partition(queue.begin(), queue.end(), [&](const auto& job) { return keys.contains(job.first); });
-  }
+  // The frame waits for these: they go before everything painted ahead.
+  pool_->Prioritise([&](const Key& key) { return keys.contains(key); });
   const auto waiting = [&] {
     return std::any_of(keys.begin(), keys.end(), [&](const Key& key) { return pending_.contains(key); });
   };
   bool ready = true;
   while (true) {
-    Collect(renderer);
+    CollectWaiting(renderer);
     if (!waiting()) break;
     std::unique_lock lock(pool_->mutex);
     const auto landed = [&] { return !pool_->finished.empty(); };
@@ -361,7 +403,7 @@ bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std
 }
 
 size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
-  Collect(renderer);
+  CollectWaiting(renderer);
   Paint(jobs, threads);
   std::set<Key> keys;
   for (const PaintJob& job : jobs)
@@ -374,7 +416,7 @@ size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<Paint
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
   // Textures are made here while the workers keep painting, rather than all at the end.
   while (true) {
-    Collect(renderer, SIZE_MAX);
+    CollectWaiting(renderer);
     if (pending_.empty()) return;
     std::unique_lock lock(pool_->mutex);
     pool_->done.wait(lock, [&] { return !pool_->finished.empty(); });
@@ -422,7 +464,9 @@ TextureView SpriteCache::Get(SDL_Renderer* renderer, const engine::SpriteDef& de
     if (entry.queued > 0 || (!still && (off <= kStandInSlack || !entry.ahead.empty()))) return standIn();
   }
   const Key key{def.name, width, height, sliceScale};
-  Queue({def, width, height, sliceScale});
+  std::vector<std::pair<Key, PaintJob>> batch;
+  Stage({def, width, height, sliceScale}, batch);
+  Queue(std::move(batch));
   if (closest && !waitForPaint_) return standIn();
   if (!WaitFor(renderer, {key}, frame)) return {};
   Sized* painted = exact(entries_[def.name]);
@@ -470,6 +514,7 @@ void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
 }
 
 void SpriteCache::EndFrame(uint64_t frame) {
+  pool_->settled.store(true, std::memory_order_relaxed);
   frame_ = frame;
   Evict(Room(0), frame, true);
 }

@@ -82,7 +82,8 @@ class SpriteCache {
   // the sizes of the last call.
   void PaintAhead(std::vector<PaintJob> jobs);
   // Main thread: turns finished rasters into textures, stopping once about `bytes` of
-  // them have been uploaded (a frame spreads large uploads over the next few).
+  // them have been uploaded (a frame spreads large uploads over the next few). Takes
+  // nothing while a worker holds the queue: the frame never waits on a niced thread.
   void Collect(SDL_Renderer* renderer, size_t bytes = SIZE_MAX);
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
@@ -97,7 +98,8 @@ class SpriteCache {
   void SetWaitForPaint(bool on) { waitForPaint_ = on; }
   // Drops the textures of every sprite not named (another scene's sprites).
   void KeepOnly(const std::unordered_set<std::string>& names);
-  // Frees least recently used textures not drawn this frame while over budget.
+  // Frees least recently used textures not drawn this frame while over budget. Called
+  // once a frame is presented: from then on the workers paint at a lower priority.
   void EndFrame(uint64_t frame);
   void Clear();
   // Drops the textures of sprites the catalogue no longer has.
@@ -149,7 +151,12 @@ class SpriteCache {
   size_t Room(size_t bytes) const;
   size_t Held() const;
   void DropIf(const std::function<bool(const std::string&)>& drop);
-  void Queue(PaintJob job, bool first = false);
+  // Adds job to the batch unless it is queued already.
+  void Stage(PaintJob job, std::vector<std::pair<Key, PaintJob>>& batch);
+  void Queue(std::vector<std::pair<Key, PaintJob>> batch, bool first = false);
+  // Collect for a thread that waits anyway: takes everything ready, waiting for the lock.
+  void CollectWaiting(SDL_Renderer* renderer);
+  void Land(SDL_Renderer* renderer, std::vector<std::pair<Key, Raster>> done);
   static uint64_t UsedOrAhead(const Entry& entry, const Sized& s, uint64_t frame);
   // Whether they all landed. Given the frame, a window's frame (not waiting for paint)
   // gives up once its waiting slice is spent.
