@@ -245,6 +245,14 @@ int Play(int w, int h, const std::string& script) {
       overTwice(rawZoom, Percentile(rawAll, 0.5)) * static_cast<double>(zooms.frameMs.size()) /
           std::max<double>(1, static_cast<double>(rawZoom.size())),
       "frames");
+  // The same against the zooms' own median: spikes within a zoom, whatever still frames cost.
+  Row("frames over 2x the median zoom frame, level-1 playthrough, " + size,
+      overTwice(zooms.frameMs, Percentile(zooms.frameMs, 0.5)),
+      overTwice(rawZoom, Percentile(rawZoom, 0.5)) * static_cast<double>(zooms.frameMs.size()) /
+          std::max<double>(1, static_cast<double>(rawZoom.size())),
+      "frames");
+  Row("zoom frame p50, level-1 playthrough, " + size, Percentile(zooms.frameMs, 0.5), Percentile(rawZoom, 0.5), "ms");
+  Row("zoom frame p99, level-1 playthrough, " + size, Percentile(zooms.frameMs, 0.99), Percentile(rawZoom, 0.99), "ms");
 
   for (const NotedFrame& f : switches)
     if (f.label.ends_with("after LoadingMenu") || f.label.ends_with("after Splash"))
