@@ -80,32 +80,38 @@ struct SpriteCache::Pool {
     return inFlight == 0 || inFlight + TextureBytes(next.width, next.height) <= cap;
   }
 
-  // Jobs go in under one lock, kept in their order; `first` puts them before the rest.
-  void Push(std::vector<std::pair<Key, PaintJob>> jobs, bool first) {
-    if (jobs.empty()) return;
-    {
-      std::lock_guard lock(mutex);
-      queue.insert(first ? queue.begin() : queue.end(), std::make_move_iterator(jobs.begin()),
-                   std::make_move_iterator(jobs.end()));
-    }
-    work.notify_all();
-  }
+  using Jobs = std::deque<std::pair<Key, PaintJob>>;
 
-  // Moves the jobs matching `wanted` before the others, keeping both orders. The queue is
-  // sorted outside the lock: only the main thread adds jobs, workers meanwhile find none.
-  void Prioritise(const std::function<bool(const Key&)>& wanted) {
-    std::deque<std::pair<Key, PaintJob>> jobs;
+  // Changes the queue outside the lock, which is held only for two swaps: only the main
+  // thread adds jobs, so meanwhile the workers find none and nothing is lost.
+  void Change(const std::function<void(Jobs&)>& change) {
+    Jobs jobs;
     {
       std::lock_guard lock(mutex);
       jobs.swap(queue);
     }
-    std::stable_partition(jobs.begin(), jobs.end(), [&](const auto& job) { return wanted(job.first); });
+    change(jobs);
     {
       std::lock_guard lock(mutex);
       jobs.insert(jobs.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
       queue.swap(jobs);
     }
     work.notify_all();
+  }
+
+  // A batch goes in at once, in its order; `first` puts it before the rest.
+  void Push(std::vector<std::pair<Key, PaintJob>> batch, bool first) {
+    Change([&](Jobs& jobs) {
+      jobs.insert(first ? jobs.begin() : jobs.end(), std::make_move_iterator(batch.begin()),
+                  std::make_move_iterator(batch.end()));
+    });
+  }
+
+  // Moves the jobs matching `wanted` before the others, keeping both orders.
+  void Prioritise(const std::function<bool(const Key&)>& wanted) {
+    Change([&](Jobs& jobs) {
+      std::stable_partition(jobs.begin(), jobs.end(), [&](const auto& job) { return wanted(job.first); });
+    });
   }
 
   // Until the run's first frame is presented, painting is what that frame waits for and
@@ -122,27 +128,48 @@ struct SpriteCache::Pool {
   void Run() {
     bool niced = false;
     while (true) {
-      std::pair<Key, PaintJob> job;
-      size_t canvas = 0;
-      {
-        std::unique_lock lock(mutex);
-        work.wait(lock, [&] { return stop || MayStart(); });
-        if (stop) return;
-        job = std::move(queue.front());
-        queue.pop_front();
-        canvas = TextureBytes(job.second.width, job.second.height);
-        inFlight += canvas;
-      }
+      std::unique_lock lock(mutex);
+      work.wait(lock, [&] { return stop || MayStart(); });
+      if (stop) return;
+      Started started = Start(lock);
       Settle(niced);
-      Raster raster = PaintRaster(job.second);
-      {
-        std::lock_guard lock(mutex);
-        inFlight = inFlight - canvas + RasterBytes(raster);
-        finished.emplace_back(std::move(job.first), std::move(raster));
-      }
-      done.notify_all();
-      work.notify_all();  // a smaller raster may leave room for the next job
+      Finish(std::move(started));
     }
+  }
+
+  // A frame waiting for its jobs paints them too, at its own priority, rather than count
+  // on workers that a busy machine starves.
+  bool PaintWanted(const std::function<bool(const Key&)>& wanted) {
+    std::unique_lock lock(mutex);
+    if (!MayStart() || !wanted(queue.front().first)) return false;
+    Finish(Start(lock));
+    return true;
+  }
+
+  struct Started {
+    std::pair<Key, PaintJob> job;
+    size_t canvas = 0;
+  };
+
+  // Takes the front job and counts its canvas in flight; paints with the lock released.
+  Started Start(std::unique_lock<std::mutex>& lock) {
+    Started started{std::move(queue.front())};
+    queue.pop_front();
+    started.canvas = TextureBytes(started.job.second.width, started.job.second.height);
+    inFlight += started.canvas;
+    lock.unlock();
+    return started;
+  }
+
+  void Finish(Started started) {
+    Raster raster = PaintRaster(started.job.second);
+    {
+      std::lock_guard lock(mutex);
+      inFlight = inFlight - started.canvas + RasterBytes(raster);
+      finished.emplace_back(std::move(started.job.first), std::move(raster));
+    }
+    done.notify_all();
+    work.notify_all();  // a smaller raster may leave room for the next job
   }
 
   // Takes finished rasters, oldest first, about `most` bytes of them and at least one.
@@ -381,7 +408,8 @@ bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std
   }
   const Clock::time_point start = Clock::now(), deadline = start + waitLeft_;
   // The frame waits for these: they go before everything painted ahead.
-  pool_->Prioritise([&](const Key& key) { return keys.contains(key); });
+  const auto wanted = [&](const Key& key) { return keys.contains(key); };
+  pool_->Prioritise(wanted);
   const auto waiting = [&] {
     return std::any_of(keys.begin(), keys.end(), [&](const Key& key) { return pending_.contains(key); });
   };
@@ -389,6 +417,7 @@ bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std
   while (true) {
     CollectWaiting(renderer);
     if (!waiting()) break;
+    if (!sliced && pool_->PaintWanted(wanted)) continue;
     std::unique_lock lock(pool_->mutex);
     const auto landed = [&] { return !pool_->finished.empty(); };
     if (!sliced) {

@@ -1,6 +1,6 @@
 // The sprite workers' queue: batches keep their order, what a frame waits for is painted
-// before it draws, the workers give way once the first frame is up, and a cache with a
-// full queue goes cleanly.
+// before it draws (by the frame itself when the workers are busy), the workers give way
+// once the first frame is up, and a cache with a full queue goes cleanly.
 #include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -139,6 +139,18 @@ TEST_F(SpriteWorkersTest, WhatAFrameWaitsForIsAllPaintedWhenItDraws) {
     EXPECT_FALSE(view.standIn);
   }
   EXPECT_EQ(cache.Misses(), misses);
+}
+
+TEST_F(SpriteWorkersTest, AWaitingFramePaintsItsOwnJobsWhileTheWorkersAreBusy) {
+  SpriteCache cache(log_, 0);
+  HoldTheWorker(cache);
+  cache.Paint(Jobs({"other0", "other1"}), 1);
+  const std::vector<PaintJob> jobs = Jobs({"mine0", "mine1", "mine2"});
+  EXPECT_EQ(cache.PaintAndWait(renderer_.get(), jobs, 1), jobs.size());
+  for (const PaintJob& job : jobs) EXPECT_FALSE(cache.Get(renderer_.get(), job.def, 32, 32, 1).standIn);
+  EXPECT_EQ(painted_->Names(), (std::vector<std::string>{"mine0", "mine1", "mine2"})) << "the rest waits";
+  painted_->Open();
+  cache.WaitForPainting(renderer_.get());
 }
 
 TEST_F(SpriteWorkersTest, ACacheGoesCleanlyWithAFullQueueAndRastersNotCollected) {
