@@ -417,7 +417,8 @@ bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std
   while (true) {
     CollectWaiting(renderer);
     if (!waiting()) break;
-    if (!sliced && pool_->PaintWanted(wanted)) continue;
+    // A scene's first frame (no frame given) paints its list too; others wait on workers.
+    if (!frame && pool_->PaintWanted(wanted)) continue;
     std::unique_lock lock(pool_->mutex);
     const auto landed = [&] { return !pool_->finished.empty(); };
     if (!sliced) {

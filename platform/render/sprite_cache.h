@@ -88,7 +88,7 @@ class SpriteCache {
   // Blocks until every job queued so far is painted and collected.
   void WaitForPainting(SDL_Renderer* renderer);
   // Queues jobs before everything else and waits for them alone (what was painted ahead
-  // is no wait); returns how many it waited for.
+  // is no wait), painting them here too beside the workers; returns how many it waited for.
   size_t PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads);
   bool PaintingDone() const { return pending_.empty(); }
   // Whether def at that size is cached or queued.
@@ -159,7 +159,7 @@ class SpriteCache {
   void Land(SDL_Renderer* renderer, std::vector<std::pair<Key, Raster>> done);
   static uint64_t UsedOrAhead(const Entry& entry, const Sized& s, uint64_t frame);
   // Whether they all landed. Given the frame, a window's frame (not waiting for paint)
-  // gives up once its waiting slice is spent.
+  // gives up once its waiting slice is spent; without one, this thread paints them too.
   bool WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std::optional<uint64_t> frame = std::nullopt);
   int ClampSide(int side) const;
 
