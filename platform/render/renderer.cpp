@@ -370,12 +370,18 @@ struct Renderer::Impl {
   // Nine-slice panels are painted whole at their drawn size (corners unscaled), so they
   // draw as one plain copy.
   bool DrawSliced(const engine::SpriteDef& def, const engine::DrawSprite& s, const Quad& quad, const Placement& at) {
-    const TextureView tex =
-        sprites->Get(renderer.get(), def, quad.rect.w, quad.rect.h, frameNumber, world.ReferenceScale());
+    const TextureView tex = WholeTexture(def, s, quad.rect);
     if (!tex.texture) return false;
     const bool plain = Tint(tex, s.color, at.angle != 0);
     DrawPart(tex, Uv{}, quad, at);
     return plain;
+  }
+
+  // The texture a sprite is drawn from whole at the quad's size (a panel with its corners
+  // at the reference scale).
+  TextureView WholeTexture(const engine::SpriteDef& def, const engine::DrawSprite& s, const PixelRect& q) {
+    const float sliceScale = s.sliced && !def.slice.Empty() ? world.ReferenceScale() : 0;
+    return sprites->Get(renderer.get(), def, q.w, q.h, frameNumber, sliceScale);
   }
 
   static Placement PlacementOf(const engine::DrawSprite& s) {
@@ -407,7 +413,7 @@ struct Renderer::Impl {
       DrawPart(tex, Uv{}, *quad, at);
       return false;
     }
-    const TextureView tex = sprites->Get(renderer.get(), *def, q.w, q.h, frameNumber);
+    const TextureView tex = WholeTexture(*def, s, q);
     if (!tex.texture) return false;
     const bool plain = Tint(tex, s.color, at.angle != 0);
     DrawPart(tex, FillPart(s.fill, amount, s.fillOrigin), *quad, at);
@@ -471,20 +477,26 @@ struct Renderer::Impl {
     return texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
   }
 
-  void DrawText(const engine::DrawText& t) {
-    const TextureView tex = TextTexture(t);
-    if (!tex.texture) return;
+  // Where the text's texture lands, unturned; texts turn about the centre of their box.
+  std::optional<Quad> TextQuad(const engine::DrawText& t, const TextureView& tex) const {
+    if (!tex.texture) return std::nullopt;
     const float boxWidth = TextBoxWidth(t);
     const engine::Vec2 c = world.Map(t.center);
     float left = c.x - tex.width / 2.0f;
     if (t.align == engine::TextAlign::Left) left = c.x - boxWidth / 2;
     if (t.align == engine::TextAlign::Right) left = c.x + boxWidth / 2 - tex.width;
     const std::optional<int> x = ToPixel(left), y = ToPixel(c.y - tex.height / 2.0f);
-    if (!x || !y) return;
+    if (!x || !y) return std::nullopt;
+    return Quad{{*x, *y, tex.width, tex.height}, c.x, c.y};
+  }
+
+  void DrawText(const engine::DrawText& t) {
+    const TextureView tex = TextTexture(t);
+    const std::optional<Quad> quad = TextQuad(t, tex);
+    if (!quad) return;
     Tint(tex, engine::Color{1, 1, 1, t.color.a}, t.rotation != 0);
-    // Texts turn about the centre of their box.
-    const Quad quad{{*x, *y, tex.width, tex.height}, c.x, c.y};
-    DrawPiece(tex, {0, 0, tex.width, tex.height}, {*x, *y, tex.width, tex.height}, quad,
+    const PixelRect& at = quad->rect;
+    DrawPiece(tex, {0, 0, tex.width, tex.height}, {at.x, at.y, at.w, at.h}, *quad,
               {-static_cast<double>(Finite(t.rotation)), SDL_FLIP_NONE});
   }
 
@@ -589,8 +601,8 @@ struct Renderer::Impl {
   }
 
   // The item's quad clipped to the game area.
-  std::optional<PixelRect> OnScreen(const engine::DrawItem& item) const {
-    const std::optional<Quad> quad = ToQuad(item.sprite.center, item.sprite.size);
+  std::optional<PixelRect> OnScreen(const engine::DrawItem& item) {
+    const std::optional<Quad> quad = QuadOf(item);
     if (!quad) return std::nullopt;
     const int x0 = std::max(quad->rect.x, 0), y0 = std::max(quad->rect.y, 0);
     const int x1 = std::min(quad->rect.x + quad->rect.w, area.w), y1 = std::min(quad->rect.y + quad->rect.h, area.h);
@@ -607,7 +619,24 @@ struct Renderer::Impl {
     bool worth = false;
   };
 
-  RunBox BoundsOf(const std::vector<engine::DrawItem>& items, size_t first, size_t last) const {
+  // The quad an item of a run covers (texts: their texture's), if it shows at all.
+  std::optional<Quad> QuadOf(const engine::DrawItem& item) {
+    if (item.kind == engine::DrawItem::Kind::Text) return TextQuad(item.text, TextTexture(item.text));
+    return ToQuad(item.sprite.center, item.sprite.size);
+  }
+
+  // Whether the item covers its whole quad with opaque pixels, as drawing it would tell.
+  bool CoversOpaque(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue) {
+    const engine::DrawSprite& s = item.sprite;
+    if (item.kind == engine::DrawItem::Kind::Text || ToByte(s.color.a) != 255 || s.rotation != 0) return false;
+    if (item.kind == engine::DrawItem::Kind::Rect) return true;  // a composable quad is filled whole
+    const engine::SpriteDef* def = catalogue.Find(s.sprite);
+    const std::optional<Quad> quad = ToQuad(s.center, s.size);
+    return def && quad && WholeTexture(*def, s, quad->rect).opaque;
+  }
+
+  RunBox BoundsOf(const std::vector<engine::DrawItem>& items, size_t first, size_t last,
+                  const engine::SpriteCatalogue& catalogue) {
     int x0 = area.w, y0 = area.h, x1 = 0, y1 = 0;
     size_t covered = 0;  // pixels the parts draw, overlaps counted each time
     RunBox run;
@@ -623,8 +652,10 @@ struct Renderer::Impl {
     }
     if (x1 <= x0 || y1 <= y0) return run;
     run.box = {x0, y0, x1 - x0, y1 - y0};
-    // Parts spread apart save nothing: the layer would blend its empty space instead.
-    run.worth = covered >= Pixels(run.box) * kComposeOverlap;
+    // Parts spread apart save nothing: the layer would blend its empty space instead. On an
+    // opaque base the layer is a plain copy in place of the base's, and saves every blend above.
+    run.worth = covered >= Pixels(run.box) * kComposeOverlap ||
+                (run.base == run.box && CoversOpaque(items[first], catalogue));
     return run;
   }
 
@@ -633,7 +664,7 @@ struct Renderer::Impl {
   StillLayers::Layer* MakeLayer(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
                                 const engine::SpriteCatalogue& catalogue) {
     StillLayers::Partial* partial = still.Making(run, frameNumber);
-    if (!partial && !(partial = StartLayer(run, items, first, last))) return nullptr;
+    if (!partial && !(partial = StartLayer(run, items, first, last, catalogue))) return nullptr;
     const uint64_t misses = sprites->Misses();
     partial->busy = true;
     bool straight = true;
@@ -658,9 +689,9 @@ struct Renderer::Impl {
   // it, the frame's share is spent, the texture budget has no room or the target cannot be
   // made.
   StillLayers::Partial* StartLayer(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first,
-                                   size_t last) {
+                                   size_t last, const engine::SpriteCatalogue& catalogue) {
     if (!still.Ready(run)) return nullptr;
-    const RunBox bounds = BoundsOf(items, first, last);
+    const RunBox bounds = BoundsOf(items, first, last, catalogue);
     const PixelRect& box = bounds.box;
     if (!bounds.worth) {
       if (box.w > 0) still.Decline(run);

@@ -20,13 +20,6 @@ using engine::DrawItem;
 constexpr uint64_t kBoxPixels = 384 * 384;  // the character's box, its largest step
 constexpr int kMaxFrames = StillLayers::kStillFrames + 40;
 
-int Worst(const Frame& a, const Frame& b) {
-  EXPECT_EQ(a.rgb.size(), b.rgb.size());
-  int worst = 0;
-  for (size_t i = 0; i < std::min(a.rgb.size(), b.rgb.size()); ++i) worst = std::max(worst, std::abs(a.rgb[i] - b.rgb[i]));
-  return worst;
-}
-
 class StillLayerSlicesTest : public RenderTest {
  protected:
   // The items drawn one by one by a renderer that composes nothing.
@@ -57,7 +50,7 @@ class StillLayerSlicesTest : public RenderTest {
       working += done > 0;
       EXPECT_LE(done, std::max(slice, kBoxPixels)) << "frame " << i;
       if (r.StillLayersMade() == made) {
-        EXPECT_EQ(Worst(f, reference), 0) << "frame " << i;
+        EXPECT_EQ(WorstChannel(f, reference), 0) << "frame " << i;
       }
     }
     EXPECT_EQ(r.StillLayersMade(), made + 1);
@@ -86,7 +79,7 @@ TEST_F(StillLayerSlicesTest, ALayerMadeOverSeveralFramesLooksLikeItsPartsDrawnOn
     const std::vector<DrawItem> items = LayeredCharacter(c.opaqueBase);
     EXPECT_GE(DrawUntilMade(*r, items, c.slice), c.minFrames);
     // A see-through layer goes through 8-bit premultiplied colour once more.
-    EXPECT_LE(Worst(DrawOn(*r, items), Reference(items)), c.opaqueBase ? 0 : 2);
+    EXPECT_LE(WorstChannel(DrawOn(*r, items), Reference(items)), c.opaqueBase ? 0 : 2);
   }
 }
 
@@ -113,10 +106,10 @@ TEST_F(StillLayerSlicesTest, APartChangingWhileItsLayerIsMadeShowsAtOnceAndTheLa
     ASSERT_EQ(r->StillLayersMade(), 0u);
     std::vector<DrawItem> changed = items;
     c.change(changed);
-    EXPECT_EQ(Worst(DrawOn(*r, changed), Reference(changed)), 0);
+    EXPECT_EQ(WorstChannel(DrawOn(*r, changed), Reference(changed)), 0);
     EXPECT_EQ(r->StillLayersMade(), 0u);
     DrawUntilMade(*r, changed, 1);
-    EXPECT_EQ(Worst(DrawOn(*r, changed), Reference(changed)), 0);
+    EXPECT_EQ(WorstChannel(DrawOn(*r, changed), Reference(changed)), 0);
   }
 }
 
