@@ -30,6 +30,9 @@ constexpr SDL_Color kBarColor{0x2A, 0x1A, 0x2E, 0xFF};
 constexpr int kMaxTurnedSide = 8192;
 // A quad wider or taller than this many target sides draws nothing.
 constexpr int kMaxScreensAcross = 64;
+// Still-layer work a frame may do, in screens of pixels: a new target and an opaque backdrop
+// copied into it, or about two screens of parts blended.
+constexpr size_t kSliceScreens = 2;
 // A run is composed only when its parts draw this many times the pixels of its bounds.
 constexpr int64_t kComposeOverlap = 2;
 // Sprite textures may take this many screens of the target's pixels, and at least the floor.
@@ -558,7 +561,7 @@ struct Renderer::Impl {
     // A screen's worth of new textures a frame: uploads are main-thread copies.
     sprites->Collect(renderer.get(), 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
     BeginFrame(list.clear);
-    slice = layerSlice > 0 ? layerSlice : Pixels(area);
+    slice = layerSlice > 0 ? layerSlice : kSliceScreens * Pixels(area);
     sliceSpent = 0;
     const std::vector<engine::DrawItem>& items = list.items;
     std::vector<uint64_t> keys;

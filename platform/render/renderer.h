@@ -140,7 +140,7 @@ class Renderer {
   // Composed layers made since the renderer was made.
   uint64_t StillLayersMade() const;
   // A layer is made over several frames, each doing this many pixels of its work at most
-  // (default 0: the game area's pixels): clearing its target, drawing a part into it,
+  // (default 0: two screens of the game area): clearing its target, drawing a part into it,
   // making see-through rows straight. A frame always does one step, so a step larger than
   // this takes a frame of its own. Until the layer is whole the frame draws the run as it is.
   void SetStillLayerSlice(size_t pixels);

@@ -23,9 +23,10 @@ class StillLayers {
  public:
   // A run this short is drawn as it is.
   static constexpr size_t kMinRun = 3;
-  // Frames a run holds still before it is composed: what changes every few frames (a blink,
-  // a pulse) would cost a composition each time and save nothing.
-  static constexpr int kStillFrames = 8;
+  // Frames a run holds still before its layer is begun: what changes every few frames (a
+  // blink, a pulse) would cost a composition each time and save nothing. Made over a frame
+  // or two, the layer is ready about eight frames in.
+  static constexpr int kStillFrames = 6;
 
   struct Layer {
     TexturePtr texture;
