@@ -68,6 +68,7 @@ struct SpriteCache::Pool {
   std::condition_variable done;  // a raster is ready
   std::deque<std::pair<Key, PaintJob>> queue;
   std::vector<std::pair<Key, Raster>> finished;
+  std::vector<std::pair<Key, Raster>> spent;  // uploaded, for a worker to free
   size_t inFlight = 0;  // bytes of canvases being painted and of rasters not collected yet
   size_t cap = SIZE_MAX;
   bool stop = false;
@@ -129,12 +130,29 @@ struct SpriteCache::Pool {
     bool niced = false;
     while (true) {
       std::unique_lock lock(mutex);
-      work.wait(lock, [&] { return stop || MayStart(); });
+      work.wait(lock, [&] { return stop || MayStart() || !spent.empty(); });
       if (stop) return;
+      if (!spent.empty()) {
+        std::vector<std::pair<Key, Raster>> gone;
+        gone.swap(spent);
+        lock.unlock();
+        continue;  // freed here, outside the lock
+      }
       Started started = Start(lock);
       Settle(niced);
       Finish(std::move(started));
     }
+  }
+
+  // Returning a large block to the system takes the frame a millisecond or more, as the
+  // workers fault their canvases in meanwhile: the frame leaves it to a worker.
+  void Discard(std::vector<std::pair<Key, Raster>> rasters) {
+    if (rasters.empty()) return;
+    {
+      std::lock_guard lock(mutex);
+      spent.insert(spent.end(), std::make_move_iterator(rasters.begin()), std::make_move_iterator(rasters.end()));
+    }
+    work.notify_one();
   }
 
   // A frame waiting for its jobs paints them too, at its own priority, rather than count
@@ -215,6 +233,7 @@ void SpriteCache::Report(const std::string& name, const std::string& error) {
 
 void SpriteCache::SetBudget(size_t bytes) {
   budget_ = bytes;
+  FreeRetiredFor(0);
   Evict(Room(0), frame_, true);
 }
 
@@ -231,6 +250,7 @@ size_t SpriteCache::Room(size_t bytes) const {
 }
 
 bool SpriteCache::MakeRoom(size_t bytes, uint64_t frame) {
+  FreeRetiredFor(bytes);
   Evict(Room(bytes), frame, true);
   return bytes_ + Held() + bytes <= budget_;
 }
@@ -299,7 +319,7 @@ TextureView SpriteCache::View(Sized& s, uint64_t frame) {
 }
 
 TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list,
-                               Raster raster, const Sized& key, uint64_t frame, size_t cap) {
+                               const Raster& raster, const Sized& key, uint64_t frame, size_t cap) {
   Report(name, raster.error);
   if (raster.Failed() || !Fits(name, raster.width, raster.height)) return {};
   if (list.size() >= cap) {
@@ -314,6 +334,7 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
   // Room first, so the budget holds at every moment: what this frame has not drawn goes
   // before what it has.
   const size_t bytes = RasterBytes(raster);
+  FreeRetiredFor(bytes);
   Evict(Room(bytes), frame, true);
   // Composed layers go before sprites this frame draws: they are made again from them.
   if (bytes_ + Held() + bytes > budget_ && release_) release_();
@@ -395,8 +416,9 @@ void SpriteCache::Land(SDL_Renderer* renderer, std::vector<std::pair<Key, Raster
     --entry.queued;
     Sized sized;
     sized.sliceScale = sliceScale;
-    Store(renderer, name, entry.sizes, std::move(raster), sized, frame_, kMaxSizesPerSprite);
+    Store(renderer, name, entry.sizes, raster, sized, frame_, kMaxSizesPerSprite);
   }
+  pool_->Discard(std::move(done));
 }
 
 bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std::optional<uint64_t> frame) {
@@ -432,15 +454,25 @@ bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std
   return ready;
 }
 
-size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
-  CollectWaiting(renderer);
+std::set<SpriteCache::Key> SpriteCache::QueueFirst(const std::vector<PaintJob>& jobs, int threads) {
   Paint(jobs, threads);
   std::set<Key> keys;
   for (const PaintJob& job : jobs)
     if (Key key{job.def.name, ClampSide(job.width), ClampSide(job.height), job.sliceScale}; pending_.contains(key))
       keys.insert(std::move(key));
+  if (!keys.empty()) pool_->Prioritise([&](const Key& key) { return keys.contains(key); });
+  return keys;
+}
+
+size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
+  CollectWaiting(renderer);
+  const std::set<Key> keys = QueueFirst(jobs, threads);
   WaitFor(renderer, keys);
   return keys.size();
+}
+
+size_t SpriteCache::PaintFirst(const std::vector<PaintJob>& jobs, int threads) {
+  return QueueFirst(jobs, threads).size();
 }
 
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
@@ -527,12 +559,28 @@ void SpriteCache::DropIf(const std::function<bool(const std::string&)>& drop) {
     }
     Entry& entry = it->second;
     for (auto* list : {&entry.sizes, &entry.radials}) {
-      for (const Sized& s : *list) bytes_ -= TextureBytes(s.ink.w, s.ink.h);
+      for (Sized& s : *list) {
+        const size_t bytes = TextureBytes(s.ink.w, s.ink.h);
+        bytes_ -= bytes;
+        retiredBytes_ += bytes;
+        retired_.emplace_back(std::move(s.texture), bytes);
+      }
       list->clear();
     }
     // A sprite still on the workers keeps its entry for the count of its jobs.
     it = entry.queued > 0 ? std::next(it) : entries_.erase(it);
   }
+}
+
+void SpriteCache::FreeRetired(size_t bytes) {
+  for (size_t freed = 0; freed < bytes && !retired_.empty(); retired_.pop_back()) {
+    freed += retired_.back().second;
+    retiredBytes_ -= retired_.back().second;
+  }
+}
+
+void SpriteCache::FreeRetiredFor(size_t bytes) {
+  while (!retired_.empty() && Bytes() + Held() + bytes > budget_) FreeRetired(1);
 }
 
 void SpriteCache::KeepOnly(const std::unordered_set<std::string>& names) {
@@ -546,10 +594,12 @@ void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
 void SpriteCache::EndFrame(uint64_t frame) {
   pool_->settled.store(true, std::memory_order_relaxed);
   frame_ = frame;
+  FreeRetired(kFreedPerFrame);
   Evict(Room(0), frame, true);
 }
 
 void SpriteCache::Clear() {
+  FreeRetired(SIZE_MAX);
   // Jobs in flight still land; only what is cached now goes.
   for (auto& [name, entry] : entries_) {
     entry.sizes.clear();
