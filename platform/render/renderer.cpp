@@ -573,8 +573,9 @@ struct Renderer::Impl {
     return true;
   }
 
-  // A new scene's first picture goes up complete: while the workers paint what it shows,
-  // the last picture stays, a few frames at most; past that the frame waits for the rest.
+  // A new scene's first picture goes up complete: while a sprite it shows has nothing to
+  // draw from (a size popping in has a stand-in), the last picture stays, a few frames at
+  // most; past that the frame waits for the rest.
   bool HoldPicture(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
     if (!holding) return false;
     sprites->Collect(renderer.get());  // a held frame draws nothing else

@@ -113,8 +113,9 @@ class Renderer {
   // `scene` holds every sprite the scene may draw (hidden ones too), painted in the
   // background while the texture budget allows. Sprites of neither are dropped. With
   // waiting for paint on, or before the first picture, this waits for `next`. Otherwise it
-  // waits for nothing: until what a frame shows is painted, Draw presents the last picture
-  // again, at most kMaxHeldFrames frames, and then waits for what is left.
+  // waits for nothing: while a sprite a frame shows has no size painted to draw from, Draw
+  // presents the last picture again, at most kMaxHeldFrames frames, and then waits for
+  // what is left.
   void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue);
   static constexpr int kMaxHeldFrames = 6;
   // Frames that presented the last picture again while a scene's first was painted.

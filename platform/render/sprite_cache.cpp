@@ -379,6 +379,13 @@ bool SpriteCache::Has(const PaintJob& job) const {
   });
 }
 
+bool SpriteCache::Showable(const PaintJob& job) const {
+  auto it = entries_.find(job.def.name);
+  if (it == entries_.end()) return false;
+  return std::any_of(it->second.sizes.begin(), it->second.sizes.end(),
+                     [&](const Sized& s) { return (s.sliceScale > 0) == (job.sliceScale > 0); });
+}
+
 void SpriteCache::Paint(std::vector<PaintJob> jobs, int threads) {
   std::vector<std::pair<Key, PaintJob>> batch;
   while (static_cast<int>(workers_.size()) < std::max(threads, 1))
@@ -472,7 +479,8 @@ size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<Paint
 }
 
 size_t SpriteCache::PaintFirst(const std::vector<PaintJob>& jobs, int threads) {
-  return QueueFirst(jobs, threads).size();
+  QueueFirst(jobs, threads);
+  return static_cast<size_t>(std::count_if(jobs.begin(), jobs.end(), [&](const PaintJob& job) { return !Showable(job); }));
 }
 
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {

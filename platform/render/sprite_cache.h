@@ -93,11 +93,14 @@ class SpriteCache {
   // Queues jobs before everything else and waits for them alone (what was painted ahead
   // is no wait), painting them here too beside the workers; returns how many it waited for.
   size_t PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads);
-  // Queues jobs before everything else and returns at once: how many are not painted yet.
+  // Queues jobs before everything else and returns at once: how many of them have nothing
+  // to show yet (no size of their kind to stand in while theirs is painted).
   size_t PaintFirst(const std::vector<PaintJob>& jobs, int threads);
   bool PaintingDone() const { return pending_.empty(); }
   // Whether def at that size is cached or queued.
   bool Has(const PaintJob& job) const;
+  // Whether some size of def's kind (whole or nine-slice) is cached to draw it from.
+  bool Showable(const PaintJob& job) const;
 
   // A frame that wants exact sizes (screenshots, tests) waits for them instead.
   void SetWaitForPaint(bool on) { waitForPaint_ = on; }
