@@ -831,7 +831,7 @@ struct Renderer::Impl {
       if (!w || !h || *w < 1 || *h < 1) continue;
       jobs.push_back({*def, *w, *h});
     }
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (threads <= 0) threads = UsableCores();
     sprites->Paint(std::move(jobs), threads);
   }
 
@@ -934,7 +934,7 @@ struct Renderer::Impl {
   }
 
   static int PrepareThreads() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return std::clamp(UsableCores(), 1, 8);
   }
 };
 

@@ -101,7 +101,7 @@ class Renderer {
   void SetTextInput(bool on);
 
   // Rasterises the named sprites at the size they are drawn at native scale, on at least
-  // `threads` worker threads (<= 0: one per core), and returns at once. Finished sprites
+  // `threads` worker threads (<= 0: one per core it may use), and returns at once. Finished sprites
   // become textures at the next Draw.
   void Prewarm(const engine::SpriteCatalogue& catalogue, std::vector<std::string> names, int threads);
   // True when everything asked to be painted so far has been turned into textures.

@@ -10,6 +10,7 @@
 #include <new>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -19,10 +20,7 @@ namespace render {
 namespace {
 
 // Painters for on-demand sizes when nothing asked for more: leave a core to the frame.
-int DefaultPainters() {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::clamp(cores - 1, 1, 4);
-}
+int DefaultPainters() { return std::clamp(UsableCores() - 1, 1, 4); }
 
 size_t TextureBytes(int width, int height) {
   return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
@@ -60,6 +58,17 @@ Raster PaintRaster(const PaintJob& job) {
 size_t RasterBytes(const Raster& r) { return TextureBytes(r.width, r.height); }
 
 }  // namespace
+
+// More workers than cores only wait on one another, and a niced one holding the queue's
+// lock while it waits holds up the frame.
+int UsableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 // The queue the workers share with the main thread.
 struct SpriteCache::Pool {

@@ -30,6 +30,10 @@
 
 namespace render {
 
+// The cores this thread may run on (its affinity: a container's or taskset's share of the
+// machine), at least one.
+int UsableCores();
+
 struct TextureView {
   SDL_Texture* texture = nullptr;  // borrowed for the current call only
   int width = 0, height = 0;       // the whole painted box
