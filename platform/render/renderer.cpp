@@ -369,12 +369,18 @@ struct Renderer::Impl {
   // Nine-slice panels are painted whole at their drawn size (corners unscaled), so they
   // draw as one plain copy.
   bool DrawSliced(const engine::SpriteDef& def, const engine::DrawSprite& s, const Quad& quad, const Placement& at) {
-    const TextureView tex =
-        sprites->Get(renderer.get(), def, quad.rect.w, quad.rect.h, frameNumber, world.ReferenceScale());
+    const TextureView tex = WholeTexture(def, s, quad.rect);
     if (!tex.texture) return false;
     const bool plain = Tint(tex, s.color, at.angle != 0);
     DrawPart(tex, Uv{}, quad, at);
     return plain;
+  }
+
+  // The texture a sprite is drawn from whole at the quad's size (a panel with its corners
+  // at the reference scale).
+  TextureView WholeTexture(const engine::SpriteDef& def, const engine::DrawSprite& s, const PixelRect& q) {
+    const float sliceScale = s.sliced && !def.slice.Empty() ? world.ReferenceScale() : 0;
+    return sprites->Get(renderer.get(), def, q.w, q.h, frameNumber, sliceScale);
   }
 
   static Placement PlacementOf(const engine::DrawSprite& s) {
@@ -406,7 +412,7 @@ struct Renderer::Impl {
       DrawPart(tex, Uv{}, *quad, at);
       return false;
     }
-    const TextureView tex = sprites->Get(renderer.get(), *def, q.w, q.h, frameNumber);
+    const TextureView tex = WholeTexture(*def, s, q);
     if (!tex.texture) return false;
     const bool plain = Tint(tex, s.color, at.angle != 0);
     DrawPart(tex, FillPart(s.fill, amount, s.fillOrigin), *quad, at);
@@ -470,20 +476,26 @@ struct Renderer::Impl {
     return texts->Get(renderer.get(), t.text, t.bold, *pixels, *wrap, t.align, color, frameNumber);
   }
 
-  void DrawText(const engine::DrawText& t) {
-    const TextureView tex = TextTexture(t);
-    if (!tex.texture) return;
+  // Where the text's texture lands, unturned; texts turn about the centre of their box.
+  std::optional<Quad> TextQuad(const engine::DrawText& t, const TextureView& tex) const {
+    if (!tex.texture) return std::nullopt;
     const float boxWidth = TextBoxWidth(t);
     const engine::Vec2 c = world.Map(t.center);
     float left = c.x - tex.width / 2.0f;
     if (t.align == engine::TextAlign::Left) left = c.x - boxWidth / 2;
     if (t.align == engine::TextAlign::Right) left = c.x + boxWidth / 2 - tex.width;
     const std::optional<int> x = ToPixel(left), y = ToPixel(c.y - tex.height / 2.0f);
-    if (!x || !y) return;
+    if (!x || !y) return std::nullopt;
+    return Quad{{*x, *y, tex.width, tex.height}, c.x, c.y};
+  }
+
+  void DrawText(const engine::DrawText& t) {
+    const TextureView tex = TextTexture(t);
+    const std::optional<Quad> quad = TextQuad(t, tex);
+    if (!quad) return;
     Tint(tex, engine::Color{1, 1, 1, t.color.a}, t.rotation != 0);
-    // Texts turn about the centre of their box.
-    const Quad quad{{*x, *y, tex.width, tex.height}, c.x, c.y};
-    DrawPiece(tex, {0, 0, tex.width, tex.height}, {*x, *y, tex.width, tex.height}, quad,
+    const PixelRect& at = quad->rect;
+    DrawPiece(tex, {0, 0, tex.width, tex.height}, {at.x, at.y, at.w, at.h}, *quad,
               {-static_cast<double>(Finite(t.rotation)), SDL_FLIP_NONE});
   }
 
@@ -612,12 +624,29 @@ struct Renderer::Impl {
     bool worth = false;
   };
 
-  RunBox BoundsOf(const std::vector<engine::DrawItem>& items, size_t first, size_t last) const {
+  // The quad an item of a run covers (texts: their texture's), if it shows at all.
+  std::optional<Quad> QuadOf(const engine::DrawItem& item) {
+    if (item.kind == engine::DrawItem::Kind::Text) return TextQuad(item.text, TextTexture(item.text));
+    return ToQuad(item.sprite.center, item.sprite.size);
+  }
+
+  // Whether the item covers its whole quad with opaque pixels, as drawing it would tell.
+  bool CoversOpaque(const engine::DrawItem& item, const engine::SpriteCatalogue& catalogue) {
+    const engine::DrawSprite& s = item.sprite;
+    if (item.kind == engine::DrawItem::Kind::Text || ToByte(s.color.a) != 255 || s.rotation != 0) return false;
+    if (item.kind == engine::DrawItem::Kind::Rect) return true;  // a composable quad is filled whole
+    const engine::SpriteDef* def = catalogue.Find(s.sprite);
+    const std::optional<Quad> quad = ToQuad(s.center, s.size);
+    return def && quad && WholeTexture(*def, s, quad->rect).opaque;
+  }
+
+  RunBox BoundsOf(const std::vector<engine::DrawItem>& items, size_t first, size_t last,
+                  const engine::SpriteCatalogue& catalogue) {
     int x0 = area.w, y0 = area.h, x1 = 0, y1 = 0;
     int64_t covered = 0;  // pixels the parts draw, overlaps counted each time
     RunBox run;
     for (size_t i = first; i < last; ++i) {
-      const std::optional<Quad> quad = ToQuad(items[i].sprite.center, items[i].sprite.size);
+      const std::optional<Quad> quad = QuadOf(items[i]);
       if (!quad) continue;
       const int qx0 = std::max(quad->rect.x, 0), qy0 = std::max(quad->rect.y, 0);
       const int qx1 = std::min(quad->rect.x + quad->rect.w, area.w), qy1 = std::min(quad->rect.y + quad->rect.h, area.h);
@@ -631,8 +660,10 @@ struct Renderer::Impl {
     }
     if (x1 <= x0 || y1 <= y0) return run;
     run.box = {x0, y0, x1 - x0, y1 - y0};
-    // Parts spread apart save nothing: the layer would blend its empty space instead.
-    run.worth = covered >= int64_t{run.box.w} * run.box.h * kComposeOverlap;
+    // Parts spread apart save nothing: the layer would blend its empty space instead. On an
+    // opaque base the layer is a plain copy in place of the base's, and saves every blend above.
+    run.worth = covered >= int64_t{run.box.w} * run.box.h * kComposeOverlap ||
+                (run.base == run.box && CoversOpaque(items[first], catalogue));
     return run;
   }
 
@@ -641,7 +672,7 @@ struct Renderer::Impl {
   // budget has no room for it, or the target cannot be made.
   StillLayers::Layer* Compose(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
                               const engine::SpriteCatalogue& catalogue) {
-    const RunBox bounds = BoundsOf(items, first, last);
+    const RunBox bounds = BoundsOf(items, first, last, catalogue);
     const PixelRect& box = bounds.box;
     if (!bounds.worth) {
       if (box.w > 0) still.Decline(run);

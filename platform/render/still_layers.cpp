@@ -15,11 +15,24 @@ size_t LayerBytes(const StillLayers::Layer& layer) {
   return static_cast<size_t>(layer.at.w) * static_cast<size_t>(layer.at.h) * 4;
 }
 
+uint64_t TextKey(const engine::DrawText& t) {
+  uint64_t h = static_cast<uint64_t>(std::hash<std::string>{}(t.text));
+  for (float v : {t.center.x, t.center.y, t.box.x, t.box.y, t.fontPixels, t.color.r, t.color.g, t.color.b, t.color.a,
+                  t.rotation})
+    Mix(h, v);
+  Mix(h, static_cast<uint64_t>(t.bold) | static_cast<uint64_t>(t.align) << 1);
+  return h;
+}
+
 }  // namespace
 
 uint64_t ItemKey(const engine::DrawItem& item) {
-  const engine::DrawSprite& s = item.sprite;
   uint64_t h = static_cast<uint64_t>(item.kind);
+  if (item.kind == engine::DrawItem::Kind::Text) {
+    Mix(h, TextKey(item.text));
+    return h;
+  }
+  const engine::DrawSprite& s = item.sprite;
   Mix(h, static_cast<uint64_t>(std::hash<std::string>{}(s.sprite)));
   for (float v : {s.center.x, s.center.y, s.size.x, s.size.y, s.rotation, s.color.r, s.color.g, s.color.b, s.color.a,
                   s.fillAmount})
@@ -31,7 +44,7 @@ uint64_t ItemKey(const engine::DrawItem& item) {
 }
 
 bool Composable(const engine::DrawItem& item) {
-  if (item.kind == engine::DrawItem::Kind::Text) return false;
+  if (item.kind == engine::DrawItem::Kind::Text) return item.text.rotation == 0;
   const engine::DrawSprite& s = item.sprite;
   return s.rotation == 0 && (s.fill == engine::FillMethod::None || s.fillAmount >= 1);
 }

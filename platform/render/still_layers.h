@@ -15,7 +15,7 @@ namespace render {
 
 // Everything about an item that shows on screen, hashed.
 uint64_t ItemKey(const engine::DrawItem& item);
-// Items a composed layer may hold: whole, unturned sprites and plain quads.
+// Items a composed layer may hold: whole, unturned sprites, plain quads and unturned texts.
 bool Composable(const engine::DrawItem& item);
 
 class StillLayers {

@@ -58,9 +58,7 @@ TEST_F(MemoryBudgetTest, ComposedLayersMatchTheirPartsDrawnOneByOne) {
     EXPECT_EQ(r->StillLayerBytes(), kLayerBytes);
     auto layered = Renderer::CreateOffscreen(1080, 1920, log_);
     const Frame reference = DrawOn(*layered, Character(opaque));
-    int worst = 0;
-    for (size_t i = 0; i < composed.rgb.size(); ++i) worst = std::max(worst, std::abs(composed.rgb[i] - reference.rgb[i]));
-    EXPECT_LE(worst, tolerance);
+    EXPECT_LE(WorstChannel(composed, reference), tolerance);
   }
 }
 

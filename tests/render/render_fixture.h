@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -94,6 +95,14 @@ struct Frame {
     return {rgb.at(i), rgb.at(i + 1), rgb.at(i + 2)};
   }
 };
+
+// The largest difference of any channel of two frames of one size.
+inline int WorstChannel(const Frame& a, const Frame& b) {
+  EXPECT_EQ(a.rgb.size(), b.rgb.size());
+  int worst = 0;
+  for (size_t i = 0; i < std::min(a.rgb.size(), b.rgb.size()); ++i) worst = std::max(worst, std::abs(a.rgb[i] - b.rgb[i]));
+  return worst;
+}
 
 inline bool Near(const Rgb& a, const Rgb& b, int tolerance = 3) {
   for (size_t i = 0; i < 3; ++i)

@@ -597,13 +597,15 @@ TEST_F(RenderTest, PaintingAheadFitsBesideTheCurrentSceneAndShownSpritesGoFirst)
   }
 }
 
-// A character of stacked layers (some see-through, one tinted) and a sparkle that moves
-// every frame.
+// A character of stacked layers (some see-through, one tinted), a name label on it and a
+// sparkle that moves every frame.
 std::vector<DrawItem> Character(float sparkleX) {
   std::vector<DrawItem> items{SpriteItem("white", {0, 0}, {2, 2}), SpriteItem("halves", {0, 0}, {1.8f, 1.8f}),
-                              SpriteItem("dot", {0, 0.2f}, {1.6f, 1.6f}), SpriteItem("red", {0.3f, 0.1f}, {1.2f, 1.2f})};
+                              SpriteItem("dot", {0, 0.2f}, {1.6f, 1.6f}), SpriteItem("red", {0.3f, 0.1f}, {1.2f, 1.2f}),
+                              TextItem("Mia", {0, -0.6f}, {1.6f, 0.5f})};
   items[2].sprite.color.a = 0.6f;
   items[3].sprite.color = {0.5f, 1, 1, 0.45f};
+  items[4].text.color.a = 0.8f;
   items.push_back(SpriteItem("dot", {sparkleX, -3}, {0.5f, 0.5f}));
   return items;
 }
@@ -619,6 +621,8 @@ TEST_F(RenderTest, StillLayersAreComposedOnceAndAgainOnlyWhenAPartChanges) {
       {"nothing but the sparkle", [](std::vector<DrawItem>&) {}, 0},
       {"a layer's colour", [](std::vector<DrawItem>& c) { c[3].sprite.color.g = 0.5f; }, 1},
       {"a layer's sprite", [](std::vector<DrawItem>& c) { c[1].sprite.sprite = "panel"; }, 1},
+      {"the label's words", [](std::vector<DrawItem>& c) { c[4].text.text = "Ada"; }, 1},
+      {"the label's colour", [](std::vector<DrawItem>& c) { c[4].text.color.r = 1; }, 1},
   };
   int frame = 0;
   auto play = [&](const std::function<void(std::vector<DrawItem>&)>& change, int frames) {
@@ -632,6 +636,7 @@ TEST_F(RenderTest, StillLayersAreComposedOnceAndAgainOnlyWhenAPartChanges) {
   EXPECT_EQ(renderer_->StillLayersMade(), 1u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
+    play([](std::vector<DrawItem>&) {}, 14);  // each change from the same composed character
     const uint64_t before = renderer_->StillLayersMade();
     play(c.apply, 14);
     EXPECT_EQ(renderer_->StillLayersMade() - before, c.repaints);
@@ -647,10 +652,33 @@ TEST_F(RenderTest, ComposedCharacterMatchesItsLayersWithinOneStep) {
   auto layered = Renderer::CreateOffscreen(1080, 1920, log_);
   ASSERT_NE(layered, nullptr);
   const Frame reference = DrawOn(*layered, Character(9));
-  ASSERT_EQ(composed.rgb.size(), reference.rgb.size());
-  int worst = 0;
-  for (size_t i = 0; i < composed.rgb.size(); ++i) worst = std::max(worst, std::abs(composed.rgb[i] - reference.rgb[i]));
-  EXPECT_LE(worst, 1);
+  EXPECT_LE(WorstChannel(composed, reference), 1);
+}
+
+// A backdrop with a few small badges on it, far apart: their quads add up to little more
+// than the backdrop's.
+std::vector<DrawItem> Backdrop(float baseAlpha) {
+  std::vector<DrawItem> items{SpriteItem("white", {0, 0}, {5, 9}), SpriteItem("dot", {-2, 3}, {0.6f, 0.6f}),
+                              SpriteItem("red", {2, -3}, {0.5f, 0.5f}), TextItem("Day 1", {0, 1}, {2, 0.5f})};
+  items[0].sprite.color.a = baseAlpha;
+  items[2].sprite.color.a = 0.5f;
+  return items;
+}
+
+TEST_F(RenderTest, SpreadOutRunsAreComposedOnlyOnAnOpaqueBase) {
+  // On an opaque base the layer is a plain copy in place of the base's and saves every
+  // blend above it; a see-through one would blend its empty space instead.
+  for (const auto& [alpha, composed] : {std::pair{1.0f, 1u}, std::pair{0.7f, 0u}}) {
+    SCOPED_TRACE(alpha);
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    r->SetComposeStill(true);
+    Frame f;
+    for (int i = 0; i < 12; ++i) f = DrawOn(*r, Backdrop(alpha));
+    EXPECT_EQ(r->StillLayersMade(), composed);
+    auto layered = Renderer::CreateOffscreen(1080, 1920, log_);
+    const Frame reference = DrawOn(*layered, Backdrop(alpha));
+    EXPECT_LE(WorstChannel(f, reference), 1);
+  }
 }
 
 TEST_F(RenderTest, PrewarmedFrameMatchesOnDemandFrame) {
