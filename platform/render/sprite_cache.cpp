@@ -77,7 +77,6 @@ struct SpriteCache::Pool {
   std::condition_variable done;  // a raster is ready
   std::deque<std::pair<Key, PaintJob>> queue;
   std::vector<std::pair<Key, Raster>> finished;
-  std::vector<std::pair<Key, Raster>> spent;  // uploaded, for a worker to free
   size_t inFlight = 0;  // bytes of canvases being painted and of rasters not collected yet
   size_t cap = SIZE_MAX;
   bool stop = false;
@@ -139,29 +138,12 @@ struct SpriteCache::Pool {
     bool niced = false;
     while (true) {
       std::unique_lock lock(mutex);
-      work.wait(lock, [&] { return stop || MayStart() || !spent.empty(); });
+      work.wait(lock, [&] { return stop || MayStart(); });
       if (stop) return;
-      if (!spent.empty()) {
-        std::vector<std::pair<Key, Raster>> gone;
-        gone.swap(spent);
-        lock.unlock();
-        continue;  // freed here, outside the lock
-      }
       Started started = Start(lock);
       Settle(niced);
       Finish(std::move(started));
     }
-  }
-
-  // Returning a large block to the system takes the frame a millisecond or more, as the
-  // workers fault their canvases in meanwhile: the frame leaves it to a worker.
-  void Discard(std::vector<std::pair<Key, Raster>> rasters) {
-    if (rasters.empty()) return;
-    {
-      std::lock_guard lock(mutex);
-      spent.insert(spent.end(), std::make_move_iterator(rasters.begin()), std::make_move_iterator(rasters.end()));
-    }
-    work.notify_one();
   }
 
   // A frame waiting for its jobs paints them too, at its own priority, rather than count
@@ -434,7 +416,6 @@ void SpriteCache::Land(SDL_Renderer* renderer, std::vector<std::pair<Key, Raster
     sized.sliceScale = sliceScale;
     Store(renderer, name, entry.sizes, raster, sized, frame_, kMaxSizesPerSprite);
   }
-  pool_->Discard(std::move(done));
 }
 
 bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std::optional<uint64_t> frame) {
