@@ -10,7 +10,8 @@
 
 namespace app {
 
-// `drawn` runs after each frame is drawn (read-back, timing). The renderer must outlive
+// `drawn` runs after each frame is drawn, or held (renderer.FramesHeld() tells: the last
+// picture was presented again while a new scene's was painted). The renderer must outlive
 // the hook: detach with e.SetRenderHook({}, false) first.
 void AttachRenderer(engine::Engine& e, render::Renderer& renderer,
                     std::function<void(const engine::DrawList&)> drawn = {});

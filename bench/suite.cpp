@@ -18,6 +18,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/game_run.h"
@@ -32,6 +34,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr Clock::duration kFramePeriod = std::chrono::microseconds(16667);
 constexpr size_t kSampleEvery = 10;   // frames between draw lists kept for the raw replay
 constexpr size_t kSamplesPerPhase = 12;
 constexpr int kRawRepeats = 15;
@@ -136,6 +139,7 @@ int Play(int w, int h, const std::string& script) {
   NotedFrame slowestLoading{"slowest frame of the splash and loading screen"};
   Phase zooms;  // frames drawn while a scale tween runs, and the first one after it
   bool zoomed = false;
+  uint64_t held = 0;  // frames that presented the last picture again at scene switches
 
   app::RunOptions options;
   options.dataDir = dir;
@@ -150,7 +154,9 @@ int Play(int w, int h, const std::string& script) {
     app::AttachRenderer(e, *renderer, [&, &e = e](const engine::DrawList& list) {
       int rw = 0, rh = 0;
       renderer->ReadRgb(rgb, rw, rh);
-      const Clock::time_point drawn = Clock::now();
+      const Clock::time_point drawn = Clock::now(), began = last;
+      const uint64_t heldNow = renderer->FramesHeld();
+      const bool holding = std::exchange(held, heldNow) != heldNow;
       if (last != Clock::time_point{}) {
         const double ms = Ms(drawn - last);
         allMs.push_back(ms);
@@ -169,12 +175,14 @@ int Play(int w, int h, const std::string& script) {
           firstLevelMs = ms;
           firstLevelFrame = list;
         }
-        if (e.ActiveScene() != shownScene)
+        if (!holding && e.ActiveScene() != shownScene)
           switches.push_back({"first frame of " + e.ActiveScene() + " after " + shownScene, ms, list});
         const bool loading = e.ActiveScene() == "Splash" || e.ActiveScene() == "LoadingMenu";
         if (loading && ms > slowestLoading.ms) slowestLoading = {slowestLoading.label, ms, list};
       }
-      shownScene = e.ActiveScene();
+      if (!holding) shownScene = e.ActiveScene();
+      // A window shows a held picture for a whole frame while the workers paint.
+      if (holding) std::this_thread::sleep_until(began + kFramePeriod);
       last = Clock::now();
     });
   };
@@ -258,6 +266,8 @@ int Play(int w, int h, const std::string& script) {
     if (f.label.ends_with("after LoadingMenu") || f.label.ends_with("after Splash"))
       Row(f.label + ", " + size, f.ms, RawFrameMs(w, h, f.list, sprites), "ms");
   Row(slowestLoading.label + ", " + size, slowestLoading.ms, RawFrameMs(w, h, slowestLoading.list, sprites), "ms");
+  Row("frames the last picture was held at scene switches, level-1 playthrough, " + size, static_cast<double>(held), 0,
+      "frames");
 
   // Cold paint: level 1's first frame with nothing painted for it, against cairo painting
   // the same sprites at the same sizes on one thread and uploading them.

@@ -172,6 +172,9 @@ struct Renderer::Impl {
   bool reportedHugeTurn = false;
   bool budgetSet = false;  // by SetCacheBudget; otherwise it follows the target size
   uint64_t waitedFor = 0;  // sprites a scene's first frame waited for
+  bool holding = false;    // the scene's first picture is not up yet; the last one stays
+  int heldThisScene = 0;
+  uint64_t framesHeld = 0;
   std::vector<engine::DrawText> textsAhead;  // of the scene opening next, not made yet
 
   // Pointer state carried between pumps.
@@ -525,14 +528,19 @@ struct Renderer::Impl {
     SDL_RenderFillRect(renderer.get(), nullptr);
   }
 
-  void EndFrame() {
-    // Read-back takes the viewport as its area: leave the whole target selected.
-    SDL_RenderSetViewport(renderer.get(), nullptr);
+  // Accelerated windows draw into `frame`, so it is there to present again.
+  void Present() {
     if (accelerated && frame) {
       SDL_SetRenderTarget(renderer.get(), nullptr);
       SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer.get());
+  }
+
+  void EndFrame() {
+    // Read-back takes the viewport as its area: leave the whole target selected.
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    Present();
     drawn = true;
     if (!std::exchange(scratchUsed, false)) {
       scratch.reset();
@@ -552,7 +560,8 @@ struct Renderer::Impl {
     return false;
   }
 
-  void Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
+  bool Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
+    if (HoldPicture(list, catalogue)) return false;
     ++frameNumber;
     if (catalogue.Removals() != removalsSeen) {
       sprites->Forget(catalogue);
@@ -582,6 +591,27 @@ struct Renderer::Impl {
     MakeTextsAhead();
     EndFrame();
     if (composeStill) still.EndFrame(std::move(keys), frameNumber);
+    return true;
+  }
+
+  // A new scene's first picture goes up complete: while a sprite it shows has nothing to
+  // draw from (a size popping in has a stand-in), the last picture stays, a few frames at
+  // most; past that the frame waits for the rest.
+  bool HoldPicture(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
+    if (!holding) return false;
+    sprites->Collect(renderer.get());  // a held frame draws nothing else
+    const std::vector<PaintJob> shown = ShownJobs(list, catalogue);
+    if (heldThisScene < kMaxHeldFrames && sprites->PaintFirst(shown, PrepareThreads()) > 0) {
+      ++heldThisScene;
+      ++framesHeld;
+      for (const engine::DrawItem& item : list.items)
+        if (item.kind == engine::DrawItem::Kind::Text) TextTexture(item.text);
+      Present();
+      return true;
+    }
+    holding = false;
+    waitedFor += sprites->PaintAndWait(renderer.get(), shown, PrepareThreads());
+    return false;
   }
 
   bool DrawStill(const std::vector<engine::DrawItem>& items, const std::vector<uint64_t>& keys, size_t first,
@@ -907,7 +937,7 @@ struct Renderer::Impl {
       if (!w || !h || *w < 1 || *h < 1) continue;
       jobs.push_back({*def, *w, *h});
     }
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (threads <= 0) threads = UsableCores();
     sprites->Paint(std::move(jobs), threads);
   }
 
@@ -925,6 +955,14 @@ struct Renderer::Impl {
     return PaintJob{*def, quad->rect.w, quad->rect.h};
   }
 
+  // The rasters a list draws on screen.
+  std::vector<PaintJob> ShownJobs(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) const {
+    std::vector<PaintJob> jobs;
+    for (const engine::DrawItem& item : list.items)
+      if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) jobs.push_back(std::move(*job));
+    return jobs;
+  }
+
   void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue) {
     UpdateSize();
     std::unordered_set<std::string> names;
@@ -933,10 +971,13 @@ struct Renderer::Impl {
         if (item.kind == engine::DrawItem::Kind::Sprite) names.insert(item.sprite.sprite);
     sprites->KeepOnly(names);
     textsAhead.clear();  // the scene is here: what is left is made as it is drawn
-    std::vector<PaintJob> first;
-    for (const engine::DrawItem& item : next.items)
-      if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) first.push_back(std::move(*job));
-    waitedFor += sprites->PaintAndWait(renderer.get(), first, PrepareThreads());
+    // A window with a picture up keeps it while the workers paint (HoldPicture); a run's
+    // first frame and frames that want exact sizes wait here.
+    holding = drawn && !sprites->WaitsForPaint();
+    heldThisScene = 0;
+    const std::vector<PaintJob> first = ShownJobs(next, catalogue);
+    if (holding) sprites->PaintFirst(first, PrepareThreads());
+    else waitedFor += sprites->PaintAndWait(renderer.get(), first, PrepareThreads());
     // The rest of the scene in the background, small sprites first, as a scene shows many
     // of those (buttons, thumbnails, tools) and few of the large ones at a time.
     size_t room = RoomAhead();
@@ -965,10 +1006,11 @@ struct Renderer::Impl {
     }
   }
 
-  // Three quarters of the budget less what is held: the last quarter is left for motion.
+  // Three quarters of the budget less what is kept (dropped sprites' textures go as room
+  // is needed): the last quarter is left for motion.
   size_t RoomAhead() const {
     const size_t room = sprites->Budget() / 4 * 3;
-    return room > sprites->Bytes() ? room - sprites->Bytes() : 0;
+    return room > sprites->Kept() ? room - sprites->Kept() : 0;
   }
 
   // The list's sprites not cached or queued yet that fit in `room`, which they take.
@@ -994,14 +1036,11 @@ struct Renderer::Impl {
 
   void PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {
     UpdateSize();
-    std::vector<PaintJob> jobs;
-    for (const engine::DrawItem& item : coming.items)
-      if (std::optional<PaintJob> job = JobFor(item, catalogue, true)) jobs.push_back(std::move(*job));
-    sprites->PaintAhead(std::move(jobs));
+    sprites->PaintAhead(ShownJobs(coming, catalogue));
   }
 
   static int PrepareThreads() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return std::clamp(UsableCores(), 1, 8);
   }
 };
 
@@ -1086,8 +1125,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, engin
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
-void Renderer::Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
-  impl_->Draw(list, catalogue);
+bool Renderer::Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue) {
+  return impl_->Draw(list, catalogue);
 }
 
 bool Renderer::ReadRgb(std::vector<uint8_t>& out, int& width, int& height) {
@@ -1143,6 +1182,7 @@ void Renderer::PrepareAhead(const engine::DrawList& shown, const engine::DrawLis
 }
 
 uint64_t Renderer::SpritesWaitedFor() const { return impl_->waitedFor; }
+uint64_t Renderer::FramesHeld() const { return impl_->framesHeld; }
 uint64_t Renderer::TextsMade() const { return impl_->texts->Made(); }
 
 void Renderer::PaintAhead(const engine::DrawList& coming, const engine::SpriteCatalogue& catalogue) {

@@ -80,7 +80,8 @@ class Renderer {
 
   // Draws the list in order and presents it. Sprite names are looked up in catalogue; a
   // missing name draws nothing and logs one error line per name for the renderer's life.
-  void Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue);
+  // False when the last picture was presented again instead (see Prepare).
+  bool Draw(const engine::DrawList& list, const engine::SpriteCatalogue& catalogue);
 
   // The last frame drawn as 24-bit RGB, top row first (out is resized to w * h * 3).
   // False before the first Draw or when the target cannot be read.
@@ -100,7 +101,7 @@ class Renderer {
   void SetTextInput(bool on);
 
   // Rasterises the named sprites at the size they are drawn at native scale, on at least
-  // `threads` worker threads (<= 0: one per core), and returns at once. Finished sprites
+  // `threads` worker threads (<= 0: one per core it may use), and returns at once. Finished sprites
   // become textures at the next Draw.
   void Prewarm(const engine::SpriteCatalogue& catalogue, std::vector<std::string> names, int threads);
   // True when everything asked to be painted so far has been turned into textures.
@@ -108,10 +109,17 @@ class Renderer {
   // Blocks until the workers are done and turns their results into textures.
   void WaitForPrewarm();
 
-  // Readies a scene: `next` is the list its next frame draws, painted on the workers while
-  // this waits; `scene` holds every sprite the scene may draw (hidden ones too), painted
-  // in the background while the texture budget allows. Sprites of neither are dropped.
+  // Readies a scene: `next` is the list its next frame draws, painted on the workers first;
+  // `scene` holds every sprite the scene may draw (hidden ones too), painted in the
+  // background while the texture budget allows. Sprites of neither are dropped. With
+  // waiting for paint on, or before the first picture, this waits for `next`. Otherwise it
+  // waits for nothing: while a sprite a frame shows has no size painted to draw from, Draw
+  // presents the last picture again, at most kMaxHeldFrames frames, and then waits for
+  // what is left.
   void Prepare(const engine::DrawList& next, const engine::DrawList& scene, const engine::SpriteCatalogue& catalogue);
+  static constexpr int kMaxHeldFrames = 6;
+  // Frames that presented the last picture again while a scene's first was painted.
+  uint64_t FramesHeld() const;
   // Paints a scene that opens next while the current one shows, and returns at once:
   // `shown` what its first frame will likely draw, then the rest of `scene`, only while
   // the budget has room beside what is held, so nothing the current scene draws is evicted.

@@ -10,6 +10,7 @@
 #include <new>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -19,10 +20,7 @@ namespace render {
 namespace {
 
 // Painters for on-demand sizes when nothing asked for more: leave a core to the frame.
-int DefaultPainters() {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::clamp(cores - 1, 1, 4);
-}
+int DefaultPainters() { return std::clamp(UsableCores() - 1, 1, 4); }
 
 size_t TextureBytes(int width, int height) {
   return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
@@ -60,6 +58,17 @@ Raster PaintRaster(const PaintJob& job) {
 size_t RasterBytes(const Raster& r) { return TextureBytes(r.width, r.height); }
 
 }  // namespace
+
+// More workers than cores only wait on one another, and a niced one holding the queue's
+// lock while it waits holds up the frame.
+int UsableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 // The queue the workers share with the main thread.
 struct SpriteCache::Pool {
@@ -215,6 +224,7 @@ void SpriteCache::Report(const std::string& name, const std::string& error) {
 
 void SpriteCache::SetBudget(size_t bytes) {
   budget_ = bytes;
+  FreeRetiredFor(0);
   Evict(Room(0), frame_, true);
 }
 
@@ -231,6 +241,7 @@ size_t SpriteCache::Room(size_t bytes) const {
 }
 
 bool SpriteCache::MakeRoom(size_t bytes, uint64_t frame) {
+  FreeRetiredFor(bytes);
   Evict(Room(bytes), frame, true);
   return bytes_ + Held() + bytes <= budget_;
 }
@@ -299,7 +310,7 @@ TextureView SpriteCache::View(Sized& s, uint64_t frame) {
 }
 
 TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list,
-                               Raster raster, const Sized& key, uint64_t frame, size_t cap) {
+                               const Raster& raster, const Sized& key, uint64_t frame, size_t cap) {
   Report(name, raster.error);
   if (raster.Failed() || !Fits(name, raster.width, raster.height)) return {};
   if (list.size() >= cap) {
@@ -314,6 +325,7 @@ TextureView SpriteCache::Store(SDL_Renderer* renderer, const std::string& name, 
   // Room first, so the budget holds at every moment: what this frame has not drawn goes
   // before what it has.
   const size_t bytes = RasterBytes(raster);
+  FreeRetiredFor(bytes);
   Evict(Room(bytes), frame, true);
   // Composed layers go before sprites this frame draws: they are made again from them.
   if (bytes_ + Held() + bytes > budget_ && release_) release_();
@@ -358,6 +370,13 @@ bool SpriteCache::Has(const PaintJob& job) const {
   });
 }
 
+bool SpriteCache::Showable(const PaintJob& job) const {
+  auto it = entries_.find(job.def.name);
+  if (it == entries_.end()) return false;
+  return std::any_of(it->second.sizes.begin(), it->second.sizes.end(),
+                     [&](const Sized& s) { return (s.sliceScale > 0) == (job.sliceScale > 0); });
+}
+
 void SpriteCache::Paint(std::vector<PaintJob> jobs, int threads) {
   std::vector<std::pair<Key, PaintJob>> batch;
   while (static_cast<int>(workers_.size()) < std::max(threads, 1))
@@ -395,7 +414,7 @@ void SpriteCache::Land(SDL_Renderer* renderer, std::vector<std::pair<Key, Raster
     --entry.queued;
     Sized sized;
     sized.sliceScale = sliceScale;
-    Store(renderer, name, entry.sizes, std::move(raster), sized, frame_, kMaxSizesPerSprite);
+    Store(renderer, name, entry.sizes, raster, sized, frame_, kMaxSizesPerSprite);
   }
 }
 
@@ -432,15 +451,26 @@ bool SpriteCache::WaitFor(SDL_Renderer* renderer, const std::set<Key>& keys, std
   return ready;
 }
 
-size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
-  CollectWaiting(renderer);
+std::set<SpriteCache::Key> SpriteCache::QueueFirst(const std::vector<PaintJob>& jobs, int threads) {
   Paint(jobs, threads);
   std::set<Key> keys;
   for (const PaintJob& job : jobs)
     if (Key key{job.def.name, ClampSide(job.width), ClampSide(job.height), job.sliceScale}; pending_.contains(key))
       keys.insert(std::move(key));
+  if (!keys.empty()) pool_->Prioritise([&](const Key& key) { return keys.contains(key); });
+  return keys;
+}
+
+size_t SpriteCache::PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads) {
+  CollectWaiting(renderer);
+  const std::set<Key> keys = QueueFirst(jobs, threads);
   WaitFor(renderer, keys);
   return keys.size();
+}
+
+size_t SpriteCache::PaintFirst(const std::vector<PaintJob>& jobs, int threads) {
+  QueueFirst(jobs, threads);
+  return static_cast<size_t>(std::count_if(jobs.begin(), jobs.end(), [&](const PaintJob& job) { return !Showable(job); }));
 }
 
 void SpriteCache::WaitForPainting(SDL_Renderer* renderer) {
@@ -527,12 +557,28 @@ void SpriteCache::DropIf(const std::function<bool(const std::string&)>& drop) {
     }
     Entry& entry = it->second;
     for (auto* list : {&entry.sizes, &entry.radials}) {
-      for (const Sized& s : *list) bytes_ -= TextureBytes(s.ink.w, s.ink.h);
+      for (Sized& s : *list) {
+        const size_t bytes = TextureBytes(s.ink.w, s.ink.h);
+        bytes_ -= bytes;
+        retiredBytes_ += bytes;
+        retired_.emplace_back(std::move(s.texture), bytes);
+      }
       list->clear();
     }
     // A sprite still on the workers keeps its entry for the count of its jobs.
     it = entry.queued > 0 ? std::next(it) : entries_.erase(it);
   }
+}
+
+void SpriteCache::FreeRetired(size_t bytes) {
+  for (size_t freed = 0; freed < bytes && !retired_.empty(); retired_.pop_back()) {
+    freed += retired_.back().second;
+    retiredBytes_ -= retired_.back().second;
+  }
+}
+
+void SpriteCache::FreeRetiredFor(size_t bytes) {
+  while (!retired_.empty() && Bytes() + Held() + bytes > budget_) FreeRetired(1);
 }
 
 void SpriteCache::KeepOnly(const std::unordered_set<std::string>& names) {
@@ -546,10 +592,12 @@ void SpriteCache::Forget(const engine::SpriteCatalogue& catalogue) {
 void SpriteCache::EndFrame(uint64_t frame) {
   pool_->settled.store(true, std::memory_order_relaxed);
   frame_ = frame;
+  FreeRetired(kFreedPerFrame);
   Evict(Room(0), frame, true);
 }
 
 void SpriteCache::Clear() {
+  FreeRetired(SIZE_MAX);
   // Jobs in flight still land; only what is cached now goes.
   for (auto& [name, entry] : entries_) {
     entry.sizes.clear();

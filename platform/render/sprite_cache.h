@@ -30,6 +30,10 @@
 
 namespace render {
 
+// The cores this thread may run on (its affinity: a container's or taskset's share of the
+// machine), at least one.
+int UsableCores();
+
 struct TextureView {
   SDL_Texture* texture = nullptr;  // borrowed for the current call only
   int width = 0, height = 0;       // the whole painted box
@@ -57,6 +61,9 @@ class SpriteCache {
   // A window's frame waits at most this long in all for sizes nothing can stand in for;
   // what is not painted by then shows from a later frame instead of stalling this one.
   static constexpr std::chrono::microseconds kWaitPerFrame{4000};
+  // Dropped sprites' textures freed after a frame: freeing a whole scene's at once is a
+  // long frame. All go at once when their room is needed.
+  static constexpr size_t kFreedPerFrame = size_t{8} << 20;
 
   SpriteCache(engine::Log& log, int maxTextureSide);
   ~SpriteCache();
@@ -90,12 +97,18 @@ class SpriteCache {
   // Queues jobs before everything else and waits for them alone (what was painted ahead
   // is no wait), painting them here too beside the workers; returns how many it waited for.
   size_t PaintAndWait(SDL_Renderer* renderer, const std::vector<PaintJob>& jobs, int threads);
+  // Queues jobs before everything else and returns at once: how many of them have nothing
+  // to show yet (no size of their kind to stand in while theirs is painted).
+  size_t PaintFirst(const std::vector<PaintJob>& jobs, int threads);
   bool PaintingDone() const { return pending_.empty(); }
   // Whether def at that size is cached or queued.
   bool Has(const PaintJob& job) const;
+  // Whether some size of def's kind (whole or nine-slice) is cached to draw it from.
+  bool Showable(const PaintJob& job) const;
 
   // A frame that wants exact sizes (screenshots, tests) waits for them instead.
   void SetWaitForPaint(bool on) { waitForPaint_ = on; }
+  bool WaitsForPaint() const { return waitForPaint_; }
   // Drops the textures of every sprite not named (another scene's sprites).
   void KeepOnly(const std::unordered_set<std::string>& names);
   // Frees least recently used textures not drawn this frame while over budget. Called
@@ -117,7 +130,9 @@ class SpriteCache {
   void SetInFlightCap(size_t bytes);
   // Rasters are capped at this side as well as the texture limit.
   void SetTargetSide(int side) { targetSide_ = std::max(side, 1); }
-  size_t Bytes() const { return bytes_; }
+  // Bytes of textures held, those of dropped sprites not freed yet included; Kept() without them.
+  size_t Bytes() const { return bytes_ + retiredBytes_; }
+  size_t Kept() const { return bytes_; }
   // Draws that found no texture at their size, since the start.
   uint64_t Misses() const { return misses_; }
 
@@ -142,7 +157,7 @@ class SpriteCache {
   struct Pool;
 
   static TextureView View(Sized& s, uint64_t frame);
-  TextureView Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list, Raster raster,
+  TextureView Store(SDL_Renderer* renderer, const std::string& name, std::vector<Sized>& list, const Raster& raster,
                     const Sized& key, uint64_t frame, size_t cap);
   void Report(const std::string& name, const std::string& error);
   bool Fits(const std::string& name, int width, int height);
@@ -151,9 +166,15 @@ class SpriteCache {
   size_t Room(size_t bytes) const;
   size_t Held() const;
   void DropIf(const std::function<bool(const std::string&)>& drop);
+  // Frees dropped textures until about `bytes` are freed; FreeRetiredFor frees as many
+  // as it takes for `bytes` more to fit.
+  void FreeRetired(size_t bytes);
+  void FreeRetiredFor(size_t bytes);
   // Adds job to the batch unless it is queued already.
   void Stage(PaintJob job, std::vector<std::pair<Key, PaintJob>>& batch);
   void Queue(std::vector<std::pair<Key, PaintJob>> batch, bool first = false);
+  // Queues jobs and moves those not painted yet before everything else; returns their keys.
+  std::set<Key> QueueFirst(const std::vector<PaintJob>& jobs, int threads);
   // Collect for a thread that waits anyway: takes everything ready, waiting for the lock.
   void CollectWaiting(SDL_Renderer* renderer);
   void Land(SDL_Renderer* renderer, std::vector<std::pair<Key, Raster>> done);
@@ -174,6 +195,8 @@ class SpriteCache {
   uint64_t waitFrame_ = 0;
   std::chrono::microseconds waitLeft_{0};
   std::unordered_map<std::string, Entry> entries_;
+  std::vector<std::pair<TexturePtr, size_t>> retired_;  // dropped, with their bytes
+  size_t retiredBytes_ = 0;
   std::unordered_set<std::string> reported_;
   std::set<Key> pending_;
   std::function<size_t()> held_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/game_run.h"
@@ -14,18 +15,21 @@
 
 namespace {
 
-// Per scene load: the scene, the sprites its first frame found missing at their size, those
-// its preparation waited for the workers to paint and the texts it had to make.
-using FirstFrame = std::tuple<std::string, uint64_t, uint64_t, uint64_t>;
+// Per scene load: the scene, the sprites its first picture found missing at their size,
+// those its preparation waited for the workers to paint, the texts it had to make and the
+// frames that showed the last picture instead.
+using FirstFrame = std::tuple<std::string, uint64_t, uint64_t, uint64_t, uint64_t>;
 
-// A run at 540 x 960 drawn offscreen, recording each scene's first frame. The splash and
-// the loading screen show long enough for the workers to finish what they paint ahead.
+// A run at 540 x 960 drawn offscreen, recording each scene's first picture. The splash and
+// the loading screen show long enough for the workers to finish what they paint ahead. As
+// a window, frames do not wait for paint, and a held frame lasts until the workers are done.
 class FirstFrames {
  public:
-  explicit FirstFrames(const std::string& startScene) {
+  explicit FirstFrames(const std::string& startScene, bool asWindow = false) {
     std::filesystem::remove_all(dir_);
     log_.SetStderr(false);
     renderer_ = render::Renderer::CreateOffscreen(540, 960, log_);
+    renderer_->SetWaitForPaint(!asWindow);
     options_.dataDir = dir_.string();
     options_.logToStderr = false;
     options_.withoutAds = true;
@@ -39,16 +43,24 @@ class FirstFrames {
 
  private:
   void Attach(engine::Engine& e) {
-    auto before = std::make_shared<std::optional<std::tuple<uint64_t, uint64_t, uint64_t>>>();
+    using Counts = std::tuple<uint64_t, uint64_t, uint64_t, uint64_t>;
+    auto before = std::make_shared<std::optional<Counts>>();
+    auto held = std::make_shared<uint64_t>(0);
     e.OnSceneLoaded([this, before](const std::string&) {
-      *before = std::tuple{renderer_->SpriteMisses(), renderer_->SpritesWaitedFor(), renderer_->TextsMade()};
+      *before = Counts{renderer_->SpriteMisses(), renderer_->SpritesWaitedFor(), renderer_->TextsMade(),
+                       renderer_->FramesHeld()};
     });
-    app::AttachRenderer(e, *renderer_, [this, before, &e](const engine::DrawList&) {
+    app::AttachRenderer(e, *renderer_, [this, before, held, &e](const engine::DrawList&) {
       const std::string& scene = e.ActiveScene();
+      const uint64_t heldNow = renderer_->FramesHeld();
+      if (std::exchange(*held, heldNow) != heldNow) {
+        renderer_->WaitForPrewarm();
+        return;
+      }
       if (*before) {
-        const auto [misses, waited, texts] = **before;
+        const auto [misses, waited, texts, heldBefore] = **before;
         frames_.emplace_back(scene, renderer_->SpriteMisses() - misses, renderer_->SpritesWaitedFor() - waited,
-                             renderer_->TextsMade() - texts);
+                             renderer_->TextsMade() - texts, renderer_->FramesHeld() - heldBefore);
         before->reset();
       }
       if (scene == "Splash" || scene == shell::scene::LoadingMenu) renderer_->WaitForPrewarm();
@@ -86,16 +98,14 @@ TEST(ScenePreparationTest, FirstFrameOfEachSceneDrawsOnlyPreparedSprites) {
     e.SetRenderHook({}, false);
   }
   std::vector<std::tuple<std::string, uint64_t>> misses;
-  for (const auto& [scene, missing, waited, texts] : record.frames()) misses.emplace_back(scene, missing);
+  for (const auto& [scene, missing, waited, texts, held] : record.frames()) misses.emplace_back(scene, missing);
   const std::vector<std::tuple<std::string, uint64_t>> none{{"MainMenu", 0}, {"Level1", 0}, {"MainMenu", 0}};
   EXPECT_EQ(misses, none);
 }
 
-// The splash and the loading screen paint the scene they open ahead, from its build: the
-// main menu's and level 1's first frames neither miss a sprite, nor wait for one, nor make
-// a text.
-TEST(ScenePreparationTest, AfterTheSplashAndTheLoadingScreenTheFirstFrameWaitsForNothing) {
-  FirstFrames record("");
+// From the splash through the main menu and the loading screen to level 1; the first
+// pictures of the scenes after the splash.
+std::vector<FirstFrame> PlayToLevel1ThroughLoading(FirstFrames& record) {
   {
     app::GameRun run(record.options());
     engine::Engine& e = run.engine();
@@ -108,9 +118,29 @@ TEST(ScenePreparationTest, AfterTheSplashAndTheLoadingScreenTheFirstFrameWaitsFo
   }
   std::vector<FirstFrame> opened;
   for (const FirstFrame& f : record.frames())
-    if (std::get<0>(f) != "Splash" && std::get<0>(f) != shell::scene::LoadingMenu) opened.push_back(f);
-  const std::vector<FirstFrame> none{{"MainMenu", 0, 0, 0}, {"Level1", 0, 0, 0}};
+    if (std::get<0>(f) != "Splash") opened.push_back(f);
+  return opened;
+}
+
+// The splash and the loading screen paint the scene they open ahead, from its build: the
+// main menu's and level 1's first frames neither miss a sprite, nor wait for one, nor make
+// a text.
+TEST(ScenePreparationTest, AfterTheSplashAndTheLoadingScreenTheFirstFrameWaitsForNothing) {
+  FirstFrames record("");
+  std::vector<FirstFrame> opened = PlayToLevel1ThroughLoading(record);
+  std::erase_if(opened, [](const FirstFrame& f) { return std::get<0>(f) == shell::scene::LoadingMenu; });
+  const std::vector<FirstFrame> none{{"MainMenu", 0, 0, 0, 0}, {"Level1", 0, 0, 0, 0}};
   EXPECT_EQ(opened, none);
+}
+
+// In a window nobody painted the loading screen ahead, yet its first frame waits for
+// nothing: the main menu's picture stays one frame while the workers paint it, and it
+// goes up complete, its text made in the held frame.
+TEST(ScenePreparationTest, InAWindowTheLoadingScreenWaitsForNothingAndGoesUpComplete) {
+  FirstFrames record("", true);
+  const std::vector<FirstFrame> expected{
+      {"MainMenu", 0, 0, 0, 0}, {shell::scene::LoadingMenu, 0, 0, 0, 1}, {"Level1", 0, 0, 0, 0}};
+  EXPECT_EQ(PlayToLevel1ThroughLoading(record), expected);
 }
 
 }  // namespace

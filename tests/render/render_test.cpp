@@ -489,6 +489,72 @@ TEST_F(RenderTest, PreparedListDrawsWithoutMissesAndDropsOtherScenesSprites) {
   EXPECT_EQ(renderer_->SpriteMisses(), misses + 1);
 }
 
+// A new scene's first picture goes up complete. In a window with a picture up, the last
+// picture stays while a sprite the new one shows is painted, a few frames at most, and
+// past that the frame waits; offscreen (exact frames) and a run's first frame wait at once.
+TEST_F(RenderTest, ANewScenesFirstPictureIsCompleteAndTheLastOneStaysWhileItIsPainted) {
+  struct Case {
+    const char* name;
+    bool window;        // not waiting for paint
+    bool pictureUp;     // a frame was drawn before the scene
+    int releasedAfter;  // held frames after which the painter is let go; -1: when a frame waits
+    int held;
+    uint64_t waited;
+  };
+  constexpr int kMax = Renderer::kMaxHeldFrames;
+  const Case cases[] = {
+      {"offscreen", false, true, -1, 0, 1},
+      {"a run's first frame", true, false, -1, 0, 1},
+      {"window, painted in two frames", true, true, 2, 2, 0},
+      {"window, never painted in time", true, true, -1, kMax, 1},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer_ = Renderer::CreateOffscreen(1080, 1920, log_);
+    renderer_->SetWaitForPaint(!c.window);
+    auto go = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = go->get_future().share();
+    const std::string slow = "slow" + std::to_string(index++);
+    catalogue_.Add({slow, {100, 100}, {0.5f, 0.5f}, {}, [released](cairo_t* cr) {
+                      released.wait_for(std::chrono::seconds(20));
+                      cairo_set_source_rgb(cr, 0, 0, 1);
+                      cairo_paint(cr);
+                    }, "test.shapes"});
+    std::jthread releaser;
+    const auto releaseSoon = [&] {
+      releaser = std::jthread([go] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        go->set_value();
+      });
+    };
+    if (c.pictureUp) Draw({SpriteItem("red", {0, 0}, {1, 1})});
+    engine::DrawList next;
+    next.items = {SpriteItem(slow, {0, 0}, {1, 1})};
+    const bool waits = !c.window || !c.pictureUp;
+    if (waits) releaseSoon();
+    renderer_->Prepare(next, next, catalogue_);
+    int held = 0;
+    Frame f;
+    for (;; ++held) {
+      if (held == c.releasedAfter) {
+        go->set_value();
+        renderer_->WaitForPrewarm();
+      }
+      if (!waits && c.releasedAfter < 0 && held == kMax) releaseSoon();
+      const bool drawn = renderer_->Draw(next, catalogue_);
+      ASSERT_TRUE(renderer_->ReadRgb(f.rgb, f.width, f.height));
+      if (drawn) break;
+      EXPECT_TRUE(Near(f.At(540, 960), kRed)) << "the last picture stays: " << Show(f.At(540, 960));
+      ASSERT_LT(held, kMax);
+    }
+    EXPECT_TRUE(Near(f.At(540, 960), kBlue)) << "complete: " << Show(f.At(540, 960));
+    EXPECT_EQ(held, c.held);
+    EXPECT_EQ(renderer_->FramesHeld(), static_cast<uint64_t>(c.held));
+    EXPECT_EQ(renderer_->SpritesWaitedFor(), c.waited);
+  }
+}
+
 // A loading screen showing two sprites paints the next scene (three on screen, five small
 // ones hidden) ahead: never past three quarters of the budget, never evicting what it draws,
 // what the next scene shows first before the rest, so its first frame waits for nothing.

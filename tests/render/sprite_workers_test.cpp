@@ -14,6 +14,7 @@
 #include <vector>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #endif
 
@@ -178,6 +179,19 @@ TEST_F(SpriteWorkersTest, WorkersPaintAtTheRunsPriorityUntilTheFirstFrameIsPrese
   ASSERT_EQ(painted_->niceness.size(), 4u);
   EXPECT_EQ(painted_->niceness[0], base);
   for (size_t i = 1; i < 4; ++i) EXPECT_EQ(painted_->niceness[i], std::min(base + 10, 19)) << painted_->names[i];
+}
+
+// A run kept to some cores (a container's share, taskset) counts those, not the machine's.
+TEST(UsableCoresTest, CountsTheCoresTheThreadMayRunOn) {
+  int cores = 0;
+  std::thread([&] {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof(one), &one) == 0) cores = UsableCores();
+  }).join();
+  EXPECT_EQ(cores, 1);
+  EXPECT_GE(UsableCores(), 1);
 }
 #endif
 
