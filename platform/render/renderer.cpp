@@ -30,6 +30,9 @@ constexpr SDL_Color kBarColor{0x2A, 0x1A, 0x2E, 0xFF};
 constexpr int kMaxTurnedSide = 8192;
 // A quad wider or taller than this many target sides draws nothing.
 constexpr int kMaxScreensAcross = 64;
+// Still-layer work a frame may do, in screens of pixels: a new target and an opaque backdrop
+// copied into it, or about two screens of parts blended.
+constexpr size_t kSliceScreens = 2;
 // A run is composed only when its parts draw this many times the pixels of its bounds.
 constexpr int64_t kComposeOverlap = 2;
 // Sprite textures may take this many screens of the target's pixels, and at least the floor.
@@ -152,6 +155,9 @@ struct Renderer::Impl {
   std::unique_ptr<TextCache> texts;
   StillLayers still;
   bool composeStill = false;
+  size_t layerSlice = 0;   // still-layer work a frame may do, in pixels; 0: the game area's
+  size_t slice = 0, sliceSpent = 0;  // this frame's share of still-layer work and what is done
+  uint64_t layerPixels = 0;
   TexturePtr scratch;  // stretched stand-ins are drawn through it
   int scratchWidth = 0, scratchHeight = 0;
   bool scratchUsed = false;
@@ -199,6 +205,7 @@ struct Renderer::Impl {
     area = FitGameArea(w, h);
     world = WorldToPixels(area);
     if (!sprites || !resized) return;
+    still.Clear();  // its layers are in pixels of the old size
     // Rasters bigger than twice the target only cost memory: scale those up instead.
     sprites->SetTargetSide(2 * std::max(w, h));
     sprites->SetInFlightCap(Screens(kInFlightScreens, w, h, kInFlightFloor));
@@ -563,6 +570,8 @@ struct Renderer::Impl {
     // A screen's worth of new textures a frame: uploads are main-thread copies.
     sprites->Collect(renderer.get(), 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
     BeginFrame(list.clear);
+    slice = layerSlice > 0 ? layerSlice : kSliceScreens * Pixels(area);
+    sliceSpent = 0;
     const std::vector<engine::DrawItem>& items = list.items;
     std::vector<uint64_t> keys;
     std::vector<std::pair<size_t, size_t>> runs;
@@ -609,13 +618,32 @@ struct Renderer::Impl {
                  size_t last, const engine::SpriteCatalogue& catalogue) {
     const uint64_t run = StillLayers::RunKey(keys, first, last);
     StillLayers::Layer* layer = still.Find(run, frameNumber);
-    if (!layer && still.Ready(run)) layer = Compose(run, items, first, last, catalogue);
+    if (!layer) layer = MakeLayer(run, items, first, last, catalogue);
     still.Saw(run);
     if (!layer) return false;
     const SDL_Rect dst{layer->at.x, layer->at.y, layer->at.w, layer->at.h};
     SDL_RenderCopy(renderer.get(), layer->texture.get(), nullptr, &dst);
     return true;
   }
+
+  // A frame takes at least one step, and more while they fit its share.
+  bool Affords(size_t pixels) const { return sliceSpent == 0 || sliceSpent + pixels <= slice; }
+  void Spend(size_t pixels) {
+    sliceSpent += pixels;
+    layerPixels += pixels;
+  }
+
+  // The item's quad clipped to the game area.
+  std::optional<PixelRect> OnScreen(const engine::DrawItem& item) {
+    const std::optional<Quad> quad = QuadOf(item);
+    if (!quad) return std::nullopt;
+    const int x0 = std::max(quad->rect.x, 0), y0 = std::max(quad->rect.y, 0);
+    const int x1 = std::min(quad->rect.x + quad->rect.w, area.w), y1 = std::min(quad->rect.y + quad->rect.h, area.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+  }
+
+  static size_t Pixels(const PixelRect& r) { return static_cast<size_t>(r.w) * static_cast<size_t>(r.h); }
 
   // The on-screen bounds of a run and whether its parts overlap enough to be worth
   // composing; the first item's clipped quad is `base`.
@@ -643,86 +671,133 @@ struct Renderer::Impl {
   RunBox BoundsOf(const std::vector<engine::DrawItem>& items, size_t first, size_t last,
                   const engine::SpriteCatalogue& catalogue) {
     int x0 = area.w, y0 = area.h, x1 = 0, y1 = 0;
-    int64_t covered = 0;  // pixels the parts draw, overlaps counted each time
+    size_t covered = 0;  // pixels the parts draw, overlaps counted each time
     RunBox run;
     for (size_t i = first; i < last; ++i) {
-      const std::optional<Quad> quad = QuadOf(items[i]);
-      if (!quad) continue;
-      const int qx0 = std::max(quad->rect.x, 0), qy0 = std::max(quad->rect.y, 0);
-      const int qx1 = std::min(quad->rect.x + quad->rect.w, area.w), qy1 = std::min(quad->rect.y + quad->rect.h, area.h);
-      if (qx1 <= qx0 || qy1 <= qy0) continue;
-      if (i == first) run.base = {qx0, qy0, qx1 - qx0, qy1 - qy0};
-      covered += int64_t{qx1 - qx0} * (qy1 - qy0);
-      x0 = std::min(x0, qx0);
-      y0 = std::min(y0, qy0);
-      x1 = std::max(x1, qx1);
-      y1 = std::max(y1, qy1);
+      const std::optional<PixelRect> q = OnScreen(items[i]);
+      if (!q) continue;
+      if (i == first) run.base = *q;
+      covered += Pixels(*q);
+      x0 = std::min(x0, q->x);
+      y0 = std::min(y0, q->y);
+      x1 = std::max(x1, q->x + q->w);
+      y1 = std::max(y1, q->y + q->h);
     }
     if (x1 <= x0 || y1 <= y0) return run;
     run.box = {x0, y0, x1 - x0, y1 - y0};
     // Parts spread apart save nothing: the layer would blend its empty space instead. On an
     // opaque base the layer is a plain copy in place of the base's, and saves every blend above.
-    run.worth = covered >= int64_t{run.box.w} * run.box.h * kComposeOverlap ||
+    run.worth = covered >= Pixels(run.box) * kComposeOverlap ||
                 (run.base == run.box && CoversOpaque(items[first], catalogue));
     return run;
   }
 
-  // Draws the run into a texture of its bounds, the way the frame would draw it. Null when
-  // a part is not painted at its size yet (the layer would keep a stand-in), the texture
-  // budget has no room for it, or the target cannot be made.
-  StillLayers::Layer* Compose(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
-                              const engine::SpriteCatalogue& catalogue) {
+  // Works on the run's layer for what is left of this frame's share. The layer once it is
+  // whole; null before, or when it cannot be made.
+  StillLayers::Layer* MakeLayer(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
+                                const engine::SpriteCatalogue& catalogue) {
+    StillLayers::Partial* partial = still.Making(run, frameNumber);
+    if (!partial && !(partial = StartLayer(run, items, first, last, catalogue))) return nullptr;
+    const uint64_t misses = sprites->Misses();
+    partial->busy = true;
+    bool straight = true;
+    const bool selected = InLayer(partial->target.get(), partial->at, [&] {
+      DrawParts(*partial, items, first, last, catalogue);
+      if (partial->parts == last - first && !partial->opaqueBase) straight = Straighten(*partial);
+    });
+    partial->busy = false;
+    // A part drawn from a stand-in would stay in the layer.
+    if (!selected || !straight || partial->dropped || misses != sprites->Misses()) {
+      still.Abandon();
+      return nullptr;
+    }
+    if (partial->parts < last - first || (!partial->opaqueBase && partial->rows < partial->at.h)) return nullptr;
+    const bool opaque = partial->opaqueBase || partial->opaque;
+    SDL_SetTextureBlendMode(partial->target.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    still.Keep(run, {std::move(partial->target), partial->at, frameNumber});
+    return still.Find(run, frameNumber);
+  }
+
+  // A cleared target of the run's bounds, its first step. Null when the run is not worth
+  // it, the frame's share is spent, the texture budget has no room or the target cannot be
+  // made.
+  StillLayers::Partial* StartLayer(uint64_t run, const std::vector<engine::DrawItem>& items, size_t first,
+                                   size_t last, const engine::SpriteCatalogue& catalogue) {
+    if (!still.Ready(run)) return nullptr;
     const RunBox bounds = BoundsOf(items, first, last, catalogue);
     const PixelRect& box = bounds.box;
     if (!bounds.worth) {
       if (box.w > 0) still.Decline(run);
       return nullptr;
     }
-    if (!sprites->MakeRoom(static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4, frameNumber)) return nullptr;
+    if (!Affords(Pixels(box)) || !sprites->MakeRoom(Pixels(box) * 4, frameNumber)) return nullptr;
     TexturePtr target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
-    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+    const bool cleared = target && InLayer(target.get(), box, [this] {
+      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+      SDL_RenderClear(renderer.get());
+    });
+    if (!cleared) return nullptr;
+    Spend(Pixels(box));
+    still.Start({.run = run, .target = std::move(target), .at = box, .base = bounds.base, .lastUsed = frameNumber});
+    return still.Making(run, frameNumber);
+  }
+
+  // Runs `draw` with `target` selected and the world mapped into its box, the way the
+  // frame would draw there; false when the target cannot be selected.
+  template <class Draw>
+  bool InLayer(SDL_Texture* target, const PixelRect& box, Draw&& draw) {
+    if (SDL_SetRenderTarget(renderer.get(), target) != 0) {
       RestoreTarget();
-      return nullptr;
+      return false;
     }
     SDL_RenderSetViewport(renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer.get());
     const WorldToPixels frameWorld = world;
     const PixelRect frameArea = area;
     world.originX -= box.x;
     world.originY -= box.y;
     area = {0, 0, box.w, box.h};
-    const uint64_t misses = sprites->Misses();
-    // On an opaque base the parts blend exactly as they would on the frame.
-    const bool opaqueBase = DrawOne(items[first], catalogue) && bounds.base == box;
-    for (size_t i = first + 1; i < last; ++i) DrawOne(items[i], catalogue);
+    draw();
     world = frameWorld;
     area = frameArea;
-    TexturePtr texture = misses == sprites->Misses() ? LayerTexture(std::move(target), box, opaqueBase) : nullptr;
     RestoreTarget();
-    if (!texture) return nullptr;
-    still.Keep(run, {std::move(texture), box, frameNumber});
-    return still.Find(run, frameNumber);
+    return true;
   }
 
-  // The composed target as a layer texture: an opaque one is used as it is; otherwise the
-  // parts were blended onto a clear target and left premultiplied colour behind, which is
-  // read back and made straight like every other texture.
-  TexturePtr LayerTexture(TexturePtr target, const PixelRect& box, bool opaque) {
-    if (opaque) {
-      SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
-      return target;
+  // The run's next parts, in order, while they fit the frame's share.
+  void DrawParts(StillLayers::Partial& partial, const std::vector<engine::DrawItem>& items, size_t first, size_t last,
+                 const engine::SpriteCatalogue& catalogue) {
+    for (; first + partial.parts < last; ++partial.parts) {
+      const engine::DrawItem& item = items[first + partial.parts];
+      const std::optional<PixelRect> quad = OnScreen(item);
+      const size_t pixels = quad ? Pixels(*quad) : 0;
+      if (!Affords(pixels)) return;
+      const bool plain = DrawOne(item, catalogue);
+      // On an opaque base the parts blend exactly as they would on the frame.
+      if (partial.parts == 0) partial.opaqueBase = plain && partial.base == partial.at;
+      Spend(pixels);
     }
-    std::vector<uint32_t> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) != 0)
-      return nullptr;
-    RestoreTarget();
-    target.reset();  // before the copy is made, so the two are not held at once
-    const bool allOpaque = StraightFromBlended(pixels);
-    TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), box.w * 4) != 0) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), allOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return texture;
+  }
+
+  // The parts were blended onto a clear target and left premultiplied colour behind: read
+  // it back and make it straight like every other texture, a band of rows at a time. False
+  // when the target cannot be read or written.
+  bool Straighten(StillLayers::Partial& partial) {
+    const int w = partial.at.w;
+    std::vector<uint32_t> pixels;
+    while (partial.rows < partial.at.h) {
+      const size_t left = slice > sliceSpent ? slice - sliceSpent : 0;
+      const size_t rowsLeft = static_cast<size_t>(partial.at.h - partial.rows);
+      const int rows = static_cast<int>(std::clamp<size_t>(left / static_cast<size_t>(w), 1, rowsLeft));
+      if (!Affords(static_cast<size_t>(w) * static_cast<size_t>(rows))) return true;
+      const SDL_Rect band{0, partial.rows, w, rows};
+      pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(rows));
+      if (SDL_RenderReadPixels(renderer.get(), &band, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return false;
+      partial.opaque = StraightFromBlended(pixels) && partial.opaque;
+      if (SDL_UpdateTexture(partial.target.get(), &band, pixels.data(), w * 4) != 0) return false;
+      partial.rows += rows;
+      Spend(pixels.size());
+    }
+    return true;
   }
 
   void RestoreTarget() {
@@ -1120,6 +1195,8 @@ void Renderer::SetComposeStill(bool on) {
   impl_->still.Clear();
 }
 uint64_t Renderer::StillLayersMade() const { return impl_->still.Made(); }
+void Renderer::SetStillLayerSlice(size_t pixels) { impl_->layerSlice = pixels; }
+uint64_t Renderer::StillLayerPixels() const { return impl_->layerPixels; }
 uint64_t Renderer::SpriteMisses() const { return impl_->sprites->Misses(); }
 size_t Renderer::SpriteBytes() const { return impl_->sprites->Bytes(); }
 size_t Renderer::StillLayerBytes() const { return impl_->still.Bytes(); }

@@ -147,6 +147,13 @@ class Renderer {
   void SetComposeStill(bool on);
   // Composed layers made since the renderer was made.
   uint64_t StillLayersMade() const;
+  // A layer is made over several frames, each doing this many pixels of its work at most
+  // (default 0: two screens of the game area): clearing its target, drawing a part into it,
+  // making see-through rows straight. A frame always does one step, so a step larger than
+  // this takes a frame of its own. Until the layer is whole the frame draws the run as it is.
+  void SetStillLayerSlice(size_t pixels);
+  // Pixels of still-layer work done since the renderer was made.
+  uint64_t StillLayerPixels() const;
   // Sprite draws that found no texture ready at their size, since the renderer was made.
   uint64_t SpriteMisses() const;
   // Bytes of sprite textures, composed layers and text textures held now.

@@ -11,9 +11,8 @@ namespace {
 void Mix(uint64_t& h, uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
 void Mix(uint64_t& h, float v) { Mix(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
 
-size_t LayerBytes(const StillLayers::Layer& layer) {
-  return static_cast<size_t>(layer.at.w) * static_cast<size_t>(layer.at.h) * 4;
-}
+size_t BoxBytes(const PixelRect& box) { return static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4; }
+size_t LayerBytes(const StillLayers::Layer& layer) { return BoxBytes(layer.at); }
 
 uint64_t TextKey(const engine::DrawText& t) {
   uint64_t h = static_cast<uint64_t>(std::hash<std::string>{}(t.text));
@@ -69,17 +68,28 @@ uint64_t StillLayers::RunKey(const std::vector<uint64_t>& keys, size_t first, si
 
 bool StillLayers::Ready(uint64_t run) const {
   auto it = seen_.find(run);
-  return !composedNow_ && it != seen_.end() && it->second + 1 >= kStillFrames && !declined_.contains(run);
+  return !making_ && it != seen_.end() && it->second + 1 >= kStillFrames && !declined_.contains(run);
 }
 
+StillLayers::Partial* StillLayers::Making(uint64_t run, uint64_t frame) {
+  if (!making_ || making_->run != run) return nullptr;
+  making_->lastUsed = frame;
+  return &*making_;
+}
+
+void StillLayers::Start(Partial partial) { making_ = std::move(partial); }
+
 void StillLayers::Keep(uint64_t run, Layer layer) {
+  making_.reset();
   bytes_ += LayerBytes(layer);
   Layer& kept = layers_[run];
   bytes_ -= kept.texture ? LayerBytes(kept) : 0;
   kept = std::move(layer);
-  composedNow_ = true;
   ++made_;
 }
+
+// One dropped mid-draw is as good as gone: its room is not held for it.
+size_t StillLayers::Bytes() const { return bytes_ + (making_ && !making_->dropped ? BoxBytes(making_->at) : 0); }
 
 void StillLayers::Saw(uint64_t run) {
   auto it = seen_.find(run);
@@ -99,16 +109,18 @@ void StillLayers::EndFrame(std::vector<uint64_t> keys, uint64_t frame) {
     bytes_ -= LayerBytes(entry.second);
     return true;
   });
+  if (making_ && making_->lastUsed != frame) making_.reset();
   previous_ = std::unordered_set<uint64_t>(keys.begin(), keys.end());
   seen_.swap(seenNow_);
   seenNow_.clear();
   std::erase_if(declined_, [this](uint64_t run) { return !seen_.contains(run); });
-  composedNow_ = false;
 }
 
 void StillLayers::DropLayers() {
   layers_.clear();
   bytes_ = 0;
+  // A target being drawn into cannot go mid-draw.
+  if (making_ && making_->busy) making_->dropped = true; else making_.reset();
 }
 
 void StillLayers::Clear() {

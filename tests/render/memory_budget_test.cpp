@@ -22,16 +22,6 @@ namespace {
 
 using engine::DrawItem;
 
-// A character of stacked layers on an opaque base, or with the base see-through.
-std::vector<DrawItem> Character(bool opaqueBase) {
-  std::vector<DrawItem> items{SpriteItem("white", {0, 0}, {2, 2}), SpriteItem("halves", {0, 0}, {1.8f, 1.8f}),
-                              SpriteItem("dot", {0, 0.2f}, {1.6f, 1.6f}), SpriteItem("red", {0.3f, 0.1f}, {1.2f, 1.2f})};
-  if (!opaqueBase) items[0].sprite.color.a = 0.7f;
-  items[2].sprite.color.a = 0.6f;
-  items[3].sprite.color = {0.5f, 1, 1, 0.45f};
-  return items;
-}
-
 constexpr size_t kLayerBytes = 384 * 384 * 4;  // the base's 2 x 2 units at 192 px each
 constexpr int kSettle = 12;                    // frames for a still run to be composed
 
@@ -40,7 +30,7 @@ class MemoryBudgetTest : public RenderTest {
   // Bytes the character's parts take as sprite textures.
   size_t PartBytes() {
     auto r = Renderer::CreateOffscreen(1080, 1920, log_);
-    DrawOn(*r, Character(true));
+    DrawOn(*r, LayeredCharacter(true));
     return r->SpriteBytes();
   }
 };
@@ -53,11 +43,11 @@ TEST_F(MemoryBudgetTest, ComposedLayersMatchTheirPartsDrawnOneByOne) {
     auto r = Renderer::CreateOffscreen(1080, 1920, log_);
     r->SetComposeStill(true);
     Frame composed;
-    for (int i = 0; i < kSettle; ++i) composed = DrawOn(*r, Character(opaque));
+    for (int i = 0; i < kSettle; ++i) composed = DrawOn(*r, LayeredCharacter(opaque));
     ASSERT_EQ(r->StillLayersMade(), 1u);
     EXPECT_EQ(r->StillLayerBytes(), kLayerBytes);
     auto layered = Renderer::CreateOffscreen(1080, 1920, log_);
-    const Frame reference = DrawOn(*layered, Character(opaque));
+    const Frame reference = DrawOn(*layered, LayeredCharacter(opaque));
     EXPECT_LE(WorstChannel(composed, reference), tolerance);
   }
 }
@@ -83,7 +73,7 @@ TEST_F(MemoryBudgetTest, LayersCountInTheSpriteBudgetAndTakeOnlyRoomNotInUse) {
     if (c.oldSprite) DrawOn(*r, {SpriteItem("panel", {0, -3}, {2, 2})});
     Frame f;
     for (int i = 0; i < kSettle; ++i) {
-      f = DrawOn(*r, Character(true));
+      f = DrawOn(*r, LayeredCharacter(true));
       EXPECT_LE(r->SpriteBytes() + r->StillLayerBytes(), c.budget) << "frame " << i;
     }
     EXPECT_EQ(r->StillLayersMade(), c.composed ? 1u : 0u);
@@ -100,11 +90,11 @@ TEST_F(MemoryBudgetTest, SpritesThisFrameNeedsTakeTheLayersRoom) {
   const size_t budget = PartBytes() + kLayerBytes;
   renderer_->SetCacheBudget(budget);
   renderer_->SetComposeStill(true);
-  for (int i = 0; i < kSettle; ++i) Draw(Character(true));
+  for (int i = 0; i < kSettle; ++i) Draw(LayeredCharacter(true));
   ASSERT_EQ(renderer_->StillLayerBytes(), kLayerBytes);
   // A sprite that fits the budget only once nothing else is held.
   const int side = static_cast<int>(std::sqrt(static_cast<double>(budget) / 4)) - 2;
-  std::vector<DrawItem> items = Character(true);
+  std::vector<DrawItem> items = LayeredCharacter(true);
   items.push_back(SpriteItem("white", {0, -3}, {side / 192.0f, side / 192.0f}));
   items.back().sprite.color = {0, 0, 1, 1};
   const Frame f = Draw(items);

@@ -87,6 +87,18 @@ inline engine::DrawItem TextItem(const std::string& text, engine::Vec2 center, e
   return item;
 }
 
+// A character of stacked layers on an opaque base, or with the base see-through: a still
+// run composed into one layer, 2 x 2 units (384 x 384 px at the reference size).
+inline std::vector<engine::DrawItem> LayeredCharacter(bool opaqueBase) {
+  std::vector<engine::DrawItem> items{SpriteItem("white", {0, 0}, {2, 2}), SpriteItem("halves", {0, 0}, {1.8f, 1.8f}),
+                                      SpriteItem("dot", {0, 0.2f}, {1.6f, 1.6f}),
+                                      SpriteItem("red", {0.3f, 0.1f}, {1.2f, 1.2f})};
+  if (!opaqueBase) items[0].sprite.color.a = 0.7f;
+  items[2].sprite.color.a = 0.6f;
+  items[3].sprite.color = {0.5f, 1, 1, 0.45f};
+  return items;
+}
+
 struct Frame {
   std::vector<uint8_t> rgb;
   int width = 0, height = 0;
