@@ -165,12 +165,12 @@ class Renderer {
 
   // Drops every cached sprite and text texture (e.g. after a sprite was redefined).
   void ClearCache();
-  // Hard cap for cached sprite textures, composed layers and the scratch texture together, in bytes (default:
-  // ten screens of the target, at least 32 MiB). Room for a new texture is made from the
-  // least recently used; a layer is composed only where sprites not drawn in this frame
-  // can make room for it, and layers go when this frame's sprites need their room. A
-  // sprite larger than the whole budget is refused with a log line and draws nothing.
-  // Texts have a budget of their own: one screen, at least 4 MiB.
+  // Hard cap for cached sprite textures, composed layers and the scratch texture together,
+  // in bytes (default: ten screens of the target, at least 32 MiB). Room for a new texture
+  // is made from the least recently used; a layer is composed only where sprites not drawn
+  // in this frame can make room for it, and layers go when this frame's sprites need their
+  // room. A sprite larger than the whole budget is refused with a log line and draws
+  // nothing. Texts have a budget of their own: one screen, at least 4 MiB.
   void SetCacheBudget(size_t bytes);
 
   // Target size in pixels (the window's drawable size, which is larger on high-DPI).
