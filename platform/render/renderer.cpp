@@ -758,12 +758,8 @@ struct Renderer::Impl {
       if (box.w > 0) still.Decline(run);
       return nullptr;
     }
-    if (!Affords(Pixels(box))) return nullptr;
-    // Taken before making room: it is counted while spare and would take room twice.
-    TexturePtr target = still.TakeSpare(box.w, box.h);
-    if (!sprites->MakeRoom(Pixels(box) * 4, frameNumber)) return nullptr;
-    if (target) SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
-    else target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+    if (!Affords(Pixels(box)) || !sprites->MakeRoom(Pixels(box) * 4, frameNumber)) return nullptr;
+    TexturePtr target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
     const bool cleared = target && InLayer(target.get(), box, [this] {
       SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
       SDL_RenderClear(renderer.get());

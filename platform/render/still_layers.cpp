@@ -89,9 +89,7 @@ void StillLayers::Keep(uint64_t run, Layer layer) {
 }
 
 // One dropped mid-draw is as good as gone: its room is not held for it.
-size_t StillLayers::Bytes() const {
-  return bytes_ + (making_ && !making_->dropped ? BoxBytes(making_->at) : 0) + (spare_ ? LayerBytes(*spare_) : 0);
-}
+size_t StillLayers::Bytes() const { return bytes_ + (making_ && !making_->dropped ? BoxBytes(making_->at) : 0); }
 
 void StillLayers::Saw(uint64_t run) {
   auto it = seen_.find(run);
@@ -106,17 +104,11 @@ StillLayers::Layer* StillLayers::Find(uint64_t run, uint64_t frame) {
 }
 
 void StillLayers::EndFrame(std::vector<uint64_t> keys, uint64_t frame) {
-  if (spare_ && frame - spare_->lastUsed >= kSpareFrames) spare_.reset();
-  for (auto it = layers_.begin(); it != layers_.end();) {
-    if (it->second.lastUsed == frame) {
-      ++it;
-      continue;
-    }
-    bytes_ -= LayerBytes(it->second);
-    spare_ = std::move(it->second);
-    spare_->lastUsed = frame;
-    it = layers_.erase(it);
-  }
+  std::erase_if(layers_, [this, frame](const auto& entry) {
+    if (entry.second.lastUsed == frame) return false;
+    bytes_ -= LayerBytes(entry.second);
+    return true;
+  });
   if (making_ && making_->lastUsed != frame) making_.reset();
   previous_ = std::unordered_set<uint64_t>(keys.begin(), keys.end());
   seen_.swap(seenNow_);
@@ -124,16 +116,8 @@ void StillLayers::EndFrame(std::vector<uint64_t> keys, uint64_t frame) {
   std::erase_if(declined_, [this](uint64_t run) { return !seen_.contains(run); });
 }
 
-TexturePtr StillLayers::TakeSpare(int width, int height) {
-  if (!spare_ || spare_->at.w != width || spare_->at.h != height) return nullptr;
-  TexturePtr texture = std::move(spare_->texture);
-  spare_.reset();
-  return texture;
-}
-
 void StillLayers::DropLayers() {
   layers_.clear();
-  spare_.reset();
   bytes_ = 0;
   // A target being drawn into cannot go mid-draw.
   if (making_ && making_->busy) making_->dropped = true; else making_.reset();

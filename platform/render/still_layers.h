@@ -27,10 +27,6 @@ class StillLayers {
   // blink, a pulse) would cost a composition each time and save nothing. Made over a frame
   // or two, the layer is ready about eight frames in.
   static constexpr int kStillFrames = 6;
-  // A layer whose run changed lends its texture to the next layer of its size for this
-  // many frames: a new screen-sized target costs about 4 ms of page faults, and a changed
-  // run is composed again some six frames later, mostly at the same box.
-  static constexpr uint64_t kSpareFrames = 8;
 
   struct Layer {
     TexturePtr texture;
@@ -83,15 +79,12 @@ class StillLayers {
   size_t Bytes() const;
   // Drops the layers (not what has been seen), to give their room to sprites.
   void DropLayers();
-  // The texture of a layer dropped lately, if it is exactly width x height; null otherwise.
-  TexturePtr TakeSpare(int width, int height);
 
  private:
   std::unordered_set<uint64_t> previous_;  // item keys of the frame before
   std::unordered_map<uint64_t, int> seen_, seenNow_;  // run -> frames it has held still
   std::unordered_map<uint64_t, Layer> layers_;
   std::optional<Partial> making_;
-  std::optional<Layer> spare_;  // lastUsed: the frame it was dropped in
   std::unordered_set<uint64_t> declined_;
   uint64_t made_ = 0;
   size_t bytes_ = 0;

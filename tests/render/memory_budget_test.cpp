@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -95,42 +94,6 @@ TEST_F(MemoryBudgetTest, TheStandInScratchCountsInTheSpriteBudget) {
       EXPECT_LE(r->SpriteBytes() + r->ScratchBytes(), painted + c.room) << "frame " << i;
     }
     EXPECT_EQ(r->ScratchBytes(), 0u);
-  }
-}
-
-// A run that changes is composed again into the texture of its old layer when the box is
-// the same size: it shows the new parts exactly as a fresh texture would, and a box one
-// pixel larger gets a texture of its own.
-TEST_F(MemoryBudgetTest, ALayerComposedAgainReusesItsOldTextureOnlyAtTheSameSize) {
-  struct Case {
-    const char* name;
-    std::function<void(std::vector<DrawItem>&)> change;
-    size_t held;  // the new layer, and the old one's texture unless the new one is it
-  };
-  const Case cases[] = {
-      {"a part's colour", [](std::vector<DrawItem>& c) { c[3].sprite.color.g = 0.2f; }, kLayerBytes},
-      {"the base a pixel to the right", [](std::vector<DrawItem>& c) { c[0].sprite.center.x += 1 / 192.0f; },
-       kLayerBytes},
-      {"the base a pixel wider on its right",
-       [](std::vector<DrawItem>& c) {
-         c[0].sprite.size.x += 1 / 192.0f;
-         c[0].sprite.center.x += 0.5f / 192.0f;
-       },
-       385 * 384 * 4 + kLayerBytes},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
-    r->SetComposeStill(true);
-    for (int i = 0; i < kSettle; ++i) DrawOn(*r, LayeredCharacter(false));
-    std::vector<DrawItem> changed = LayeredCharacter(false);
-    c.change(changed);
-    Frame composed;
-    for (int i = 0; i < kSettle && r->StillLayersMade() < 2; ++i) composed = DrawOn(*r, changed);
-    ASSERT_EQ(r->StillLayersMade(), 2u);
-    EXPECT_EQ(r->StillLayerBytes(), c.held);
-    auto layered = Renderer::CreateOffscreen(1080, 1920, log_);
-    EXPECT_LE(WorstChannel(composed, DrawOn(*layered, changed)), 2);
   }
 }
 
