@@ -31,8 +31,16 @@ std::string Megabytes(size_t bytes) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
 }
 
+// A software renderer's streaming texture is its own pixels, which the renderer's blitter
+// reads; elsewhere streaming would keep a second copy.
+int TextureAccess(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  return software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 TexturePtr MakeTexture(SDL_Renderer* renderer, const Raster& raster) {
-  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, TextureAccess(renderer),
                                        raster.width, raster.height));
   if (!texture) return nullptr;
   if (SDL_UpdateTexture(texture.get(), nullptr, raster.pixels.data(), raster.width * 4) != 0) return nullptr;
@@ -367,6 +375,16 @@ bool SpriteCache::Has(const PaintJob& job) const {
   if (it == entries_.end()) return false;
   return std::any_of(it->second.sizes.begin(), it->second.sizes.end(), [&](const Sized& s) {
     return s.width == job.width && s.height == job.height && s.sliceScale == job.sliceScale;
+  });
+}
+
+bool SpriteCache::Cached(const std::string& name, int width, int height, float sliceScale) const {
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return false;
+  width = ClampSide(width);
+  height = ClampSide(height);
+  return std::any_of(it->second.sizes.begin(), it->second.sizes.end(), [&](const Sized& s) {
+    return s.width == width && s.height == height && s.sliceScale == sliceScale;
   });
 }
 
