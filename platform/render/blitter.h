@@ -13,6 +13,11 @@
 
 namespace render {
 
+// Texture access for pixels the blitter reads: on a software renderer a streaming texture
+// is its own pixels, read through SDL_LockTexture; elsewhere streaming would keep a second
+// copy, so textures stay static there.
+int ReadableAccess(SDL_Renderer* renderer);
+
 struct BlitPiece {
   const uint32_t* pixels = nullptr;  // ARGB8888, straight alpha; valid until the queue is drawn
   int pitch = 0;                     // in pixels
@@ -23,6 +28,8 @@ struct BlitPiece {
   bool blend = true;                 // SDL_BLENDMODE_BLEND; otherwise a plain copy
   Uint8 r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
 };
+
+struct BlitJob;  // one flush's bands
 
 class Blitter {
  public:
@@ -42,9 +49,8 @@ class Blitter {
   int Threads() const { return static_cast<int>(workers_.size()) + 1; }
 
  private:
-  struct Job;
   struct Pool;
-  void Run(const Job& job, bool spread);
+  void Run(const BlitJob& job, int helpers);
   std::vector<BlitPiece> pieces_;
   std::unique_ptr<Pool> pool_;
   std::vector<std::jthread> workers_;  // joined before the pool goes

@@ -314,7 +314,7 @@ struct Renderer::Impl {
     blitter->Draw(static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h);
   }
 
-  // Queues an upright piece of a lockable texture for the blitter, drawn as SDL would draw
+  // Queues an upright piece of a lockable texture (a sprite's or a text's) for the blitter, drawn as SDL would draw
   // it; false leaves it to SDL (linear scaling, other blend modes, other targets).
   bool Blit(const TextureView& tex, SDL_Rect src, SDL_Rect piece, SDL_RendererFlip flip) {
     if (!blitting) return false;

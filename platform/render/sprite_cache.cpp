@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+#include "platform/render/blitter.h"
+
 namespace render {
 
 namespace {
@@ -31,16 +33,8 @@ std::string Megabytes(size_t bytes) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
 }
 
-// A software renderer's streaming texture is its own pixels, which the renderer's blitter
-// reads; elsewhere streaming would keep a second copy.
-int TextureAccess(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  return software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-}
-
 TexturePtr MakeTexture(SDL_Renderer* renderer, const Raster& raster) {
-  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, TextureAccess(renderer),
+  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, ReadableAccess(renderer),
                                        raster.width, raster.height));
   if (!texture) return nullptr;
   if (SDL_UpdateTexture(texture.get(), nullptr, raster.pixels.data(), raster.width * 4) != 0) return nullptr;
