@@ -11,6 +11,7 @@ namespace app {
 namespace {
 struct Preparation {
   bool fresh = true;     // the scene's first frame is next
+  bool shown = false;    // the picture on screen is the scene's
   std::string expected;  // the scene a loading screen will open, not prepared yet
 };
 
@@ -22,7 +23,8 @@ void PrepareExpected(engine::Engine& e, render::Renderer& renderer, const std::s
 }
 }  // namespace
 
-void AttachRenderer(engine::Engine& e, render::Renderer& renderer, std::function<void(const engine::DrawList&)> drawn) {
+std::function<bool()> AttachRenderer(engine::Engine& e, render::Renderer& renderer,
+                                     std::function<void(const engine::DrawList&)> drawn) {
   // A scene is prepared at its first frame, once its objects have started and placed
   // themselves, so the set is exactly what that frame draws plus what the scene holds.
   auto state = std::make_shared<Preparation>();
@@ -43,12 +45,13 @@ void AttachRenderer(engine::Engine& e, render::Renderer& renderer, std::function
           e.BuildComingDrawList(coming);
           renderer.PaintAhead(coming, e.sprites());
         }
-        renderer.Draw(list, e.sprites());
+        if (renderer.Draw(list, e.sprites())) state->shown = true;
         // After the loading screen's own first frame, which has its own sprites to wait for.
         if (!first && !state->expected.empty()) PrepareExpected(e, renderer, std::exchange(state->expected, {}));
         if (drawn) drawn(list);
       },
       true);
+  return [state] { return state->shown; };
 }
 
 }  // namespace app

@@ -12,8 +12,10 @@ namespace app {
 
 // `drawn` runs after each frame is drawn, or held (renderer.FramesHeld() tells: the last
 // picture was presented again while a new scene's was painted). The renderer must outlive
-// the hook: detach with e.SetRenderHook({}, false) first.
-void AttachRenderer(engine::Engine& e, render::Renderer& renderer,
-                    std::function<void(const engine::DrawList&)> drawn = {});
+// the hook: detach with e.SetRenderHook({}, false) first. The answer tells whether the
+// picture on screen is the current scene's: not from a scene load until that scene's
+// first picture is presented.
+std::function<bool()> AttachRenderer(engine::Engine& e, render::Renderer& renderer,
+                                     std::function<void(const engine::DrawList&)> drawn = {});
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/memory.h"
 #include "app/screen.h"
+#include "app/window_input.h"
 #include "app/window_memory.h"
 #include "art/sounds/sounds.h"
 #include "art/ui/screens.h"
@@ -26,15 +27,6 @@ constexpr float kLongestFrame = 0.25f;  // a stalled frame must not jump the gam
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 // A hidden window's loop wakes this often (ms) when no event comes.
 constexpr int kHiddenWait = 250;
-
-void Feed(engine::Input& input, const render::WindowEvents& ev) {
-  // A click inside one pump still reaches the game as a press and a release.
-  if (ev.pointerPressed) input.SetPointer(true, ev.pointer);
-  if (ev.pointerReleased) input.SetPointer(false, ev.pointer);
-  input.SetPointer(ev.pointerDown, ev.pointer);
-  for (const auto& k : ev.keys) input.PressKey(k);
-  if (!ev.text.empty()) input.TypeText(ev.text);
-}
 
 render::WindowOptions MakeWindowOptions(const CommandLine& cl, const RememberedWindow& memory, engine::Engine& e) {
   render::WindowOptions wo;
@@ -101,7 +93,8 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
   e.log().Info("renderer: " + renderer->DriverName());
   // From here on large blocks are mostly sprite rasters (and the sounds, made once).
   ReturnLargeBlocksPromptly();
-  AttachRenderer(e, *renderer);
+  const std::function<bool()> pictureCurrent = AttachRenderer(e, *renderer);
+  WindowInput input;
   e.SetFrameReader(render::GameAreaReader(*renderer));
   std::unique_ptr<device::PortalPicker> portal;
   auto last = Clock::now();
@@ -122,7 +115,7 @@ int RunWindowed(const CommandLine& cl, const RunOptions& base) {
       last = Clock::now();
       continue;
     }
-    Feed(e.input(), ev);
+    input.Feed(e.input(), ev, pictureCurrent());
     for (const auto& path : ev.dropped) device::Gallery::Of(e).Drop(e, path);
     const auto now = Clock::now();
     const float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());

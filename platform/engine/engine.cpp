@@ -263,6 +263,7 @@ void Engine::BuildScene(const SceneEntry& entry) {
   for (ObjectId id : std::vector<ObjectId>(roots_))
     if (GameObject* o = Resolve(id); o && !slots_[id.slot].persistent) Destroy(*o);
   FlushDestroys();
+  input_.EndPress(*this);
   activeScene_ = entry.name;
   activeIndex_ = entry.buildIndex;
   ++building_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/sprite_renderer.h"
@@ -28,12 +29,29 @@ void Input::BeginFrame() {
   wentDown_ = rawPressedSinceLast_;
   wentUp_ = rawReleasedSinceLast_;
   down_ = rawDown_;
+  if (ended_) HideEndedPress();
   rawPressedSinceLast_ = rawReleasedSinceLast_ = false;
   position_ = rawPosition_;
   keys_.swap(pendingKeys_);
   pendingKeys_.clear();
   text_.swap(pendingText_);
   pendingText_.clear();
+}
+
+void Input::HideEndedPress() {
+  // Until its lift, a finger down at a scene load is up for the new scene; the lift itself
+  // is no release, only a press after it counts.
+  if (!rawReleasedSinceLast_) {
+    down_ = wentDown_ = wentUp_ = false;
+    return;
+  }
+  ended_ = false;
+  wentUp_ = wentDown_ && !down_;
+}
+
+void Input::EndPress(Engine& engine) {
+  ended_ = rawDown_;
+  if (pressed_.Valid()) Send(engine, std::exchange(pressed_, {}), 3);
 }
 
 namespace {

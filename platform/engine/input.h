@@ -47,10 +47,15 @@ class Input {
   // Frame phase 1 and 3 (engine only).
   void BeginFrame();
   void Dispatch(Engine& engine);
+  // A scene load ends the press under way: its receiver, if it outlives the old scene, gets
+  // a cancel, and the new scene sees nothing of that finger (held, moves, lift) until it
+  // is put down again (engine only).
+  void EndPress(Engine& engine);
 
  private:
   void DispatchKeys(Engine& engine) const;
   void Send(Engine& engine, ObjectId target, int phase) const;
+  void HideEndedPress();
   // Moves a press that wandered off its element to a container above it that takes drags.
   void HandOverDrag(Engine& engine);
 
@@ -59,6 +64,7 @@ class Input {
   bool rawPressedSinceLast_ = false;
   bool rawReleasedSinceLast_ = false;
   bool down_ = false, wentDown_ = false, wentUp_ = false;
+  bool ended_ = false;  // the finger down now was down at a scene load
   Vec2 position_;
   std::vector<std::string> pendingKeys_, keys_;
   std::string pendingText_, text_;

@@ -86,6 +86,89 @@ TEST_F(InputTest, LiftedAndPressedAgainBetweenTwoFramesEndsTheFirstPressFirst) {
   EXPECT_THAT(Take(), ElementsAre("First.Down", "First.Up", "Second.Down", "Second.Drag", "Second.Up"));
 }
 
+// Notes what a finger does to its object and, when it polls, what each frame's input says.
+class Watch : public Behaviour {
+ public:
+  Watch(Journal journal, std::string name, bool polls)
+      : journal_(std::move(journal)), name_(std::move(name)), polls_(polls) {}
+  void Update() override {
+    if (!polls_) return;
+    const Input& in = engine().input();
+    if (in.PointerWentDown()) Note("WentDown");
+    if (in.PointerHeld()) Note("Held");
+    if (in.PointerWentUp()) Note("WentUp");
+  }
+  void OnPointerDown(const PointerEvent&) override { Note("Down"); }
+  void OnPointerDrag(const PointerEvent&) override { Note("Drag"); }
+  void OnPointerUp(const PointerEvent&) override { Note("Up"); }
+  void OnPointerCancel() override { Note("Cancel"); }
+
+ private:
+  void Note(const std::string& what) { journal_->push_back(name_ + "." + what); }
+  Journal journal_;
+  std::string name_;
+  bool polls_;
+};
+
+GameObject& Watched(Engine& e, const Journal& journal, const std::string& name, Vec3 at, bool polls = false) {
+  GameObject& o = e.CreateObject(name);
+  o.transform.localPosition = at;
+  o.AddComponent<BoxCollider>().size = {2, 2};
+  o.AddComponent<Watch>(journal, name, polls);
+  return o;
+}
+
+struct AcrossALoad {
+  const char* name;
+  Vec3 pressed;                // where the finger goes down in the first scene
+  bool liftedAndPressedAgain;  // within one frame of the new scene, on its object
+  std::vector<std::string> want;
+};
+
+// A finger down when the scene changes belongs to the old scene: the new one sees neither
+// it held nor its lift; what it pressed ends with a cancel if it outlives the old scene.
+TEST(SceneLoadInputTest, AFingerDownAcrossASceneLoadIsNothingToTheNewScene) {
+  const std::vector<std::string> newTap{"New.Down", "New.WentDown", "New.Held", "New.Up", "New.WentUp"};
+  const auto then = [&newTap](std::vector<std::string> first) {
+    first.insert(first.end(), newTap.begin(), newTap.end());
+    return first;
+  };
+  const std::vector<AcrossALoad> cases{
+      {"on a scene object, lifted later", {}, false, then({"Old.Down", "Old.Drag"})},
+      {"on a scene object, lifted and pressed again at once", {}, true, then({"Old.Down", "Old.Drag"})},
+      {"on an object kept across loads", {-3, 0, 0}, false, then({"Keeper.Down", "Keeper.Drag", "Keeper.Cancel"})},
+  };
+  for (const AcrossALoad& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine run;
+    run.log().SetStderr(false);
+    const Journal journal = std::make_shared<std::vector<std::string>>();
+    run.RegisterScene("Old", 0, [&journal](Engine& e) {
+      Watched(e, journal, "Old", {});
+      e.DontDestroyOnLoad(Watched(e, journal, "Keeper", {-3, 0, 0}));
+    });
+    run.RegisterScene("New", 1, [&journal](Engine& e) { Watched(e, journal, "New", {}, true); });
+    ASSERT_TRUE(run.LoadSceneNow("Old"));
+    run.Frame(kFrame);
+    Input& in = run.input();
+    const Vec2 at = run.camera().WorldToScreen(c.pressed), middle = run.camera().WorldToScreen({});
+    in.SetPointer(true, at);
+    run.Frame(kFrame);
+    ASSERT_TRUE(run.LoadScene("New"));
+    in.SetPointer(true, at + Vec2{10, 0});
+    run.Frame(kFrame);
+    in.SetPointer(true, at + Vec2{40, 0});
+    run.Frame(kFrame);
+    in.SetPointer(false, at + Vec2{40, 0});
+    if (!c.liftedAndPressedAgain) run.Frame(kFrame);
+    in.SetPointer(true, middle);
+    run.Frame(kFrame);
+    in.SetPointer(false, middle);
+    run.Frame(kFrame);
+    EXPECT_EQ(*journal, c.want);
+  }
+}
+
 // A canvas with a button in its middle over a world collider, and optionally a panel on top.
 class ButtonTest : public InputTest {
  protected:
