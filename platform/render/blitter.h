@@ -46,7 +46,6 @@ class Blitter {
   // Draws the queued pieces in order into an ARGB8888 or XRGB8888 target (pitch in pixels)
   // and empties the queue; returns once every band is done.
   void Draw(uint32_t* target, int pitch, int width, int height);
-  int Threads() const { return static_cast<int>(workers_.size()) + 1; }
 
  private:
   struct Pool;

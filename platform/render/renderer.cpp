@@ -136,7 +136,7 @@ constexpr size_t kTextsAheadPerFrame = 8;
 // Blitter threads: more only wait on memory.
 constexpr int kMaxBlitThreads = 8;
 
-// The blitter reads sprite textures through SDL_LockTexture, which on SDL's software
+// The blitter reads textures through SDL_LockTexture, which on SDL's software
 // renderer hands out the texture's own pixels: check that this SDL does.
 bool LockShowsPixels(SDL_Renderer* renderer) {
   TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 2, 1));
@@ -178,7 +178,7 @@ struct Renderer::Impl {
   uint64_t layerPixels = 0;
   TexturePtr scratch;  // stretched stand-ins are drawn through it
   bool blittable = false;            // a software renderer whose textures the blitter can read
-  std::unique_ptr<Blitter> blitter;  // upright sprite pieces of the frame, drawn in bands
+  std::unique_ptr<Blitter> blitter;  // upright pieces of the frame, drawn in bands; empty between frames
   bool blitting = false;             // the frame's own surface is the target and can be written
   int scratchWidth = 0, scratchHeight = 0;
   bool scratchUsed = false;
@@ -314,8 +314,9 @@ struct Renderer::Impl {
     blitter->Draw(static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h);
   }
 
-  // Queues an upright piece of a lockable texture (a sprite's or a text's) for the blitter, drawn as SDL would draw
-  // it; false leaves it to SDL (linear scaling, other blend modes, other targets).
+  // Queues an upright piece of a lockable texture (a sprite's or a text's) for the blitter,
+  // drawn as SDL would draw it; false leaves it to SDL (linear scaling, other blend modes,
+  // other targets).
   bool Blit(const TextureView& tex, SDL_Rect src, SDL_Rect piece, SDL_RendererFlip flip) {
     if (!blitting) return false;
     Uint32 format = 0;
