@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <thread>
@@ -10,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/render/blitter.h"
 #include "platform/render/display_probe.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/png.h"
@@ -142,6 +144,22 @@ std::vector<SDL_FPoint> RadialFan(float amount, int origin, bool clockwise) {
 
 // Texts of the scene opening next made in one frame of the current one.
 constexpr size_t kTextsAheadPerFrame = 8;
+// Blitter threads: more only wait on memory.
+constexpr int kMaxBlitThreads = 8;
+
+// The blitter reads textures through SDL_LockTexture, which on SDL's software
+// renderer hands out the texture's own pixels: check that this SDL does.
+bool LockShowsPixels(SDL_Renderer* renderer) {
+  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 2, 1));
+  const std::array<uint32_t, 2> want{0x80FF4020u, 0x01020304u};
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, want.data(), 8) != 0) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const bool same = pitch >= 8 && std::memcmp(pixels, want.data(), 8) == 0;
+  SDL_UnlockTexture(texture.get());
+  return same;
+}
 
 }  // namespace
 
@@ -170,6 +188,9 @@ struct Renderer::Impl {
   size_t slice = 0, sliceSpent = 0;  // this frame's share of still-layer work and what is done
   uint64_t layerPixels = 0;
   TexturePtr scratch;  // stretched stand-ins are drawn through it
+  bool blittable = false;            // a software renderer whose textures the blitter can read
+  std::unique_ptr<Blitter> blitter;  // upright pieces of the frame, drawn in bands; empty between frames
+  bool blitting = false;             // the frame's own surface is the target and can be written
   int scratchWidth = 0, scratchHeight = 0;
   int scratchIdle = 0;  // frames since the scratch target was last drawn through
 
@@ -200,6 +221,8 @@ struct Renderer::Impl {
     int maxSide = 0;
     if (SDL_GetRendererInfo(renderer.get(), &info) == 0)
       maxSide = std::min(info.max_texture_width, info.max_texture_height);
+    blittable = !accelerated && (info.flags & SDL_RENDERER_SOFTWARE) && LockShowsPixels(renderer.get());
+    if (blittable) blitter = std::make_unique<Blitter>(std::clamp(UsableCores(), 1, kMaxBlitThreads));
     sprites = std::make_unique<SpriteCache>(log, maxSide);
     // Composed layers and the scratch live as long as the cache: all belong to this renderer.
     sprites->ShareBudget([this] { return still.Bytes() + ScratchBytes(); },
@@ -258,11 +281,12 @@ struct Renderer::Impl {
     if (src.w <= 0 || src.h <= 0 || piece.w <= 0 || piece.h <= 0) return;
     if (at.flip & SDL_FLIP_HORIZONTAL) piece.x = 2 * quad.rect.x + quad.rect.w - piece.x - piece.w;
     if (at.flip & SDL_FLIP_VERTICAL) piece.y = 2 * quad.rect.y + quad.rect.h - piece.y - piece.h;
+    if (at.angle == 0 && Blit(tex, src, piece, at.flip)) return;
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE) {
       const bool scaled = src.w != piece.w || src.h != piece.h;
       if (scaled) ClipScaled(src, piece);
       if (src.w <= 0 || src.h <= 0 || piece.w <= 0 || piece.h <= 0) return;
-      if (!scaled || !DrawStretched(tex, src, piece)) SDL_RenderCopy(renderer.get(), tex.texture, &src, &piece);
+      if (!scaled || !DrawStretched(tex, src, piece)) SDL_RenderCopy(Sdl(), tex.texture, &src, &piece);
       return;
     }
     // SDL's software renderer turns a copy through a surface of the whole turned size.
@@ -274,7 +298,73 @@ struct Renderer::Impl {
     const SDL_FRect dst{static_cast<float>(piece.x), static_cast<float>(piece.y), static_cast<float>(piece.w),
                         static_cast<float>(piece.h)};
     const SDL_FPoint center{quad.centerX - piece.x, quad.centerY - piece.y};
-    SDL_RenderCopyExF(renderer.get(), tex.texture, &src, &dst, at.angle, &center, at.flip);
+    SDL_RenderCopyExF(Sdl(), tex.texture, &src, &dst, at.angle, &center, at.flip);
+  }
+
+  // Every SDL drawing call goes through here, so SDL draws after the pieces queued before it.
+  SDL_Renderer* Sdl() {
+    FlushBlits();
+    return renderer.get();
+  }
+
+  // The surface SDL's software renderer draws the frame on: the offscreen target or the window's.
+  SDL_Surface* FrameSurface() const { return surface ? surface.get() : SDL_GetWindowSurface(window.get()); }
+
+  // Whether the blitter can write the frame's surface: the whole target, 32 bits in SDL's ARGB layout.
+  bool Writable(const SDL_Surface* s) const {
+    if (!s || !s->pixels || s->w != width || s->h != height || SDL_MUSTLOCK(s) || s->pitch % 4 != 0) return false;
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+  }
+
+  // Draws the queued pieces, after whatever SDL has queued before them.
+  void FlushBlits() {
+    if (!blitter || blitter->Empty()) return;
+    SDL_RenderFlush(renderer.get());
+    SDL_Surface* s = FrameSurface();
+    if (!Writable(s)) {
+      blitting = false;
+      blitter->Clear();
+      return;
+    }
+    blitter->Draw(static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h);
+  }
+
+  // Queues an upright piece of a lockable texture (a sprite's or a text's) for the blitter,
+  // drawn as SDL would draw it; false leaves it to SDL (linear scaling, other blend modes,
+  // other targets).
+  bool Blit(const TextureView& tex, SDL_Rect src, SDL_Rect piece, SDL_RendererFlip flip) {
+    if (!blitting) return false;
+    Uint32 format = 0;
+    int access = 0;
+    BlitPiece p;
+    if (SDL_QueryTexture(tex.texture, &format, &access, &p.width, &p.height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+      return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureBlendMode(tex.texture, &blend);
+    SDL_GetTextureScaleMode(tex.texture, &mode);
+    const bool scaled = src.w != piece.w || src.h != piece.h;
+    if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) || (scaled && mode != SDL_ScaleModeNearest))
+      return false;
+    // Upright scaled copies are clipped the way SDL's path draws them; flipped ones SDL turns whole.
+    if (scaled && flip == SDL_FLIP_NONE) ClipScaled(src, piece);
+    if (src.w <= 0 || src.h <= 0 || piece.w <= 0 || piece.h <= 0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex.texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_UnlockTexture(tex.texture);
+    p.pixels = static_cast<const uint32_t*>(pixels);
+    p.pitch = pitch / 4;
+    p.src = src;
+    p.dst = {piece.x + area.x, piece.y + area.y, piece.w, piece.h};
+    p.clip = {area.x, area.y, area.w, area.h};
+    p.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    p.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    p.blend = blend == SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(tex.texture, &p.r, &p.g, &p.b);
+    SDL_GetTextureAlphaMod(tex.texture, &p.a);
+    return pitch % 4 == 0 && blitter->Add(p);
   }
 
   // SDL's software renderer blends a nearest-scaled copy pixel by pixel, several times
@@ -291,20 +381,20 @@ struct Renderer::Impl {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(tex.texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(tex.texture, &a);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer.get());
+    SDL_Texture* target = SDL_GetRenderTarget(Sdl());
     SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer.get(), &viewport);
-    if (SDL_SetRenderTarget(renderer.get(), scratch.get()) != 0) return false;
+    SDL_RenderGetViewport(Sdl(), &viewport);
+    if (SDL_SetRenderTarget(Sdl(), scratch.get()) != 0) return false;
     SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex.texture, 255);
     SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
     const SDL_Rect part{0, 0, piece.w, piece.h};
-    SDL_RenderCopy(renderer.get(), tex.texture, &src, &part);
-    SDL_SetRenderTarget(renderer.get(), target);
-    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_RenderCopy(Sdl(), tex.texture, &src, &part);
+    SDL_SetRenderTarget(Sdl(), target);
+    SDL_RenderSetViewport(Sdl(), &viewport);
     SDL_SetTextureColorMod(scratch.get(), r, g, b);
     SDL_SetTextureAlphaMod(scratch.get(), a);
-    SDL_RenderCopy(renderer.get(), scratch.get(), &part, &piece);
+    SDL_RenderCopy(Sdl(), scratch.get(), &part, &piece);
     return true;
   }
 
@@ -418,6 +508,8 @@ struct Renderer::Impl {
   // at the reference scale).
   TextureView WholeTexture(const engine::SpriteDef& def, const engine::DrawSprite& s, const PixelRect& q) {
     const float sliceScale = s.sliced && !def.slice.Empty() ? world.ReferenceScale() : 0;
+    // A size not cached is made here and may evict a texture a queued piece reads.
+    if (!sprites->Cached(def.name, q.w, q.h, sliceScale)) FlushBlits();
     return sprites->Get(renderer.get(), def, q.w, q.h, frameNumber, sliceScale);
   }
 
@@ -443,6 +535,7 @@ struct Renderer::Impl {
     if (s.sliced && !def->slice.Empty()) return DrawSliced(*def, s, *quad, at);
     const PixelRect& q = quad->rect;
     if (s.fill == engine::FillMethod::Radial360 && amount < 1) {
+      FlushBlits();  // the wedge is painted here and may evict a texture a queued piece reads
       const TextureView tex =
           sprites->GetRadial(renderer.get(), *def, q.w, q.h, {amount, s.fillOrigin, s.fillClockwise}, frameNumber);
       if (!tex.texture) return false;
@@ -473,7 +566,7 @@ struct Renderer::Impl {
     std::vector<int> indices;
     for (size_t i = 2; i < vertices.size(); ++i)
       indices.insert(indices.end(), {0, static_cast<int>(i - 1), static_cast<int>(i)});
-    SDL_RenderGeometry(renderer.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+    SDL_RenderGeometry(Sdl(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
   }
 
@@ -483,7 +576,7 @@ struct Renderer::Impl {
     const SDL_Color color{ToByte(s.color.r), ToByte(s.color.g), ToByte(s.color.b), ToByte(s.color.a)};
     if (!quad || amount <= 0 || color.a == 0) return false;
     const Placement at = PlacementOf(s);
-    SDL_SetRenderDrawBlendMode(renderer.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(Sdl(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (s.fill == engine::FillMethod::Radial360 && amount < 1) {
       DrawPolygon(RadialFan(amount, s.fillOrigin, s.fillClockwise), *quad, at, color);
       return false;
@@ -498,8 +591,8 @@ struct Renderer::Impl {
                    Along(q.y, q.h, uv.v1) - Along(q.y, q.h, uv.v0)};
     if (at.flip & SDL_FLIP_HORIZONTAL) piece.x = 2 * q.x + q.w - piece.x - piece.w;
     if (at.flip & SDL_FLIP_VERTICAL) piece.y = 2 * q.y + q.h - piece.y - piece.h;
-    SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer.get(), &piece);
+    SDL_SetRenderDrawColor(Sdl(), color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(Sdl(), &piece);
     return color.a == 255 && amount >= 1;
   }
 
@@ -544,34 +637,35 @@ struct Renderer::Impl {
       if (frame) SDL_QueryTexture(frame.get(), nullptr, nullptr, &fw, &fh);
       if (!frame || fw != width || fh != height)
         frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-      if (frame) SDL_SetRenderTarget(renderer.get(), frame.get());
+      if (frame) SDL_SetRenderTarget(Sdl(), frame.get());
     }
-    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderSetViewport(Sdl(), nullptr);
     const bool bars = area.w != width || area.h != height;
     const SDL_Color c = bars ? kBarColor : SDL_Color{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255};
-    SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer.get());
+    SDL_SetRenderDrawColor(Sdl(), c.r, c.g, c.b, 255);
+    SDL_RenderClear(Sdl());
     if (!bars) return;
     const SDL_Rect viewport{area.x, area.y, area.w, area.h};
-    SDL_RenderSetViewport(renderer.get(), &viewport);
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderFillRect(renderer.get(), nullptr);
+    SDL_RenderSetViewport(Sdl(), &viewport);
+    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Sdl(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderFillRect(Sdl(), nullptr);
   }
 
   // Accelerated windows draw into `frame`, so it is there to present again.
   void Present() {
     if (accelerated && frame) {
-      SDL_SetRenderTarget(renderer.get(), nullptr);
-      SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+      SDL_SetRenderTarget(Sdl(), nullptr);
+      SDL_RenderCopy(Sdl(), frame.get(), nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer.get());
+    SDL_RenderPresent(Sdl());
   }
 
   void EndFrame() {
     // Read-back takes the viewport as its area: leave the whole target selected.
-    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderSetViewport(Sdl(), nullptr);
     Present();
+    blitting = false;
     drawn = true;
     if (scratch && ++scratchIdle > kScratchIdleFrames) DropScratch();
     sprites->EndFrame(frameNumber);
@@ -598,6 +692,7 @@ struct Renderer::Impl {
     // A screen's worth of new textures a frame: uploads are main-thread copies.
     sprites->Collect(renderer.get(), 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
     BeginFrame(list.clear);
+    blitting = blitter && Writable(FrameSurface());
     slice = layerSlice > 0 ? layerSlice : kSliceScreens * Pixels(area);
     sliceSpent = 0;
     const std::vector<engine::DrawItem>& items = list.items;
@@ -650,7 +745,7 @@ struct Renderer::Impl {
     still.Saw(run);
     if (!layer) return false;
     const SDL_Rect dst{layer->at.x, layer->at.y, layer->at.w, layer->at.h};
-    SDL_RenderCopy(renderer.get(), layer->texture.get(), nullptr, &dst);
+    SDL_RenderCopy(Sdl(), layer->texture.get(), nullptr, &dst);
     return true;
   }
 
@@ -761,8 +856,8 @@ struct Renderer::Impl {
     if (!Affords(Pixels(box)) || !sprites->MakeRoom(Pixels(box) * 4, frameNumber)) return nullptr;
     TexturePtr target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
     const bool cleared = target && InLayer(target.get(), box, [this] {
-      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
-      SDL_RenderClear(renderer.get());
+      SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 0);
+      SDL_RenderClear(Sdl());
     });
     if (!cleared) return nullptr;
     Spend(Pixels(box));
@@ -774,13 +869,14 @@ struct Renderer::Impl {
   // frame would draw there; false when the target cannot be selected.
   template <class Draw>
   bool InLayer(SDL_Texture* target, const PixelRect& box, Draw&& draw) {
-    if (SDL_SetRenderTarget(renderer.get(), target) != 0) {
+    if (SDL_SetRenderTarget(Sdl(), target) != 0) {
       RestoreTarget();
       return false;
     }
-    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderSetViewport(Sdl(), nullptr);
     const WorldToPixels frameWorld = world;
     const PixelRect frameArea = area;
+    const bool frameBlitting = std::exchange(blitting, false);
     world.originX -= box.x;
     world.originY -= box.y;
     area = {0, 0, box.w, box.h};
@@ -788,6 +884,7 @@ struct Renderer::Impl {
     world = frameWorld;
     area = frameArea;
     RestoreTarget();
+    blitting = frameBlitting;
     return true;
   }
 
@@ -819,7 +916,7 @@ struct Renderer::Impl {
       if (!Affords(static_cast<size_t>(w) * static_cast<size_t>(rows))) return true;
       const SDL_Rect band{0, partial.rows, w, rows};
       pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(rows));
-      if (SDL_RenderReadPixels(renderer.get(), &band, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return false;
+      if (SDL_RenderReadPixels(Sdl(), &band, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return false;
       partial.opaque = StraightFromBlended(pixels) && partial.opaque;
       if (SDL_UpdateTexture(partial.target.get(), &band, pixels.data(), w * 4) != 0) return false;
       partial.rows += rows;
@@ -829,10 +926,10 @@ struct Renderer::Impl {
   }
 
   void RestoreTarget() {
-    SDL_SetRenderTarget(renderer.get(), accelerated && frame ? frame.get() : nullptr);
+    SDL_SetRenderTarget(Sdl(), accelerated && frame ? frame.get() : nullptr);
     const SDL_Rect viewport{area.x, area.y, area.w, area.h};
     const bool bars = area.w != width || area.h != height;
-    SDL_RenderSetViewport(renderer.get(), bars ? &viewport : nullptr);
+    SDL_RenderSetViewport(Sdl(), bars ? &viewport : nullptr);
   }
 
   bool ReadSurface(std::vector<uint8_t>& out) const {
@@ -850,9 +947,9 @@ struct Renderer::Impl {
     w = width;
     h = height;
     if (surface) return ReadSurface(out);
-    if (accelerated && frame) SDL_SetRenderTarget(renderer.get(), frame.get());
-    const bool ok = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, out.data(), width * 3) == 0;
-    if (accelerated && frame) SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (accelerated && frame) SDL_SetRenderTarget(Sdl(), frame.get());
+    const bool ok = SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGB24, out.data(), width * 3) == 0;
+    if (accelerated && frame) SDL_SetRenderTarget(Sdl(), nullptr);
     if (!ok) log.Error(std::string("render: cannot read the frame back: ") + SDL_GetError());
     return ok;
   }
@@ -1221,6 +1318,10 @@ void Renderer::SetWaitForPaint(bool on) { impl_->sprites->SetWaitForPaint(on); }
 void Renderer::SetComposeStill(bool on) {
   impl_->composeStill = on;
   impl_->still.Clear();
+}
+void Renderer::SetBlitThreads(int threads) {
+  impl_->blitter.reset();  // empty between frames
+  if (threads > 0 && impl_->blittable) impl_->blitter = std::make_unique<Blitter>(threads);
 }
 uint64_t Renderer::StillLayersMade() const { return impl_->still.Made(); }
 void Renderer::SetStillLayerSlice(size_t pixels) { impl_->layerSlice = pixels; }

@@ -152,6 +152,10 @@ class Renderer {
   // making see-through rows straight. A frame always does one step, so a step larger than
   // this takes a frame of its own. Until the layer is whole the frame draws the run as it is.
   void SetStillLayerSlice(size_t pixels);
+  // On software targets, upright sprite and text pieces (1:1 or nearest-scaled, flipped or not) are
+  // drawn by the renderer's own blitter in bands of rows over `threads` threads (default:
+  // the usable cores, at most 8), the pixels SDL would draw; 0 leaves every piece to SDL.
+  void SetBlitThreads(int threads);
   // Pixels of still-layer work done since the renderer was made.
   uint64_t StillLayerPixels() const;
   // Sprite draws that found no texture ready at their size, since the renderer was made.

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+#include "platform/render/blitter.h"
+
 namespace render {
 
 namespace {
@@ -32,7 +34,7 @@ std::string Megabytes(size_t bytes) {
 }
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, const Raster& raster) {
-  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, ReadableAccess(renderer),
                                        raster.width, raster.height));
   if (!texture) return nullptr;
   if (SDL_UpdateTexture(texture.get(), nullptr, raster.pixels.data(), raster.width * 4) != 0) return nullptr;
@@ -367,6 +369,16 @@ bool SpriteCache::Has(const PaintJob& job) const {
   if (it == entries_.end()) return false;
   return std::any_of(it->second.sizes.begin(), it->second.sizes.end(), [&](const Sized& s) {
     return s.width == job.width && s.height == job.height && s.sliceScale == job.sliceScale;
+  });
+}
+
+bool SpriteCache::Cached(const std::string& name, int width, int height, float sliceScale) const {
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return false;
+  width = ClampSide(width);
+  height = ClampSide(height);
+  return std::any_of(it->second.sizes.begin(), it->second.sizes.end(), [&](const Sized& s) {
+    return s.width == width && s.height == height && s.sliceScale == sliceScale;
   });
 }
 

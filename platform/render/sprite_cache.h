@@ -103,6 +103,8 @@ class SpriteCache {
   bool PaintingDone() const { return pending_.empty(); }
   // Whether def at that size is cached or queued.
   bool Has(const PaintJob& job) const;
+  // Whether Get would find that size cached (and so make and free nothing).
+  bool Cached(const std::string& name, int width, int height, float sliceScale) const;
   // Whether some size of def's kind (whole or nine-slice) is cached to draw it from.
   bool Showable(const PaintJob& job) const;
 

@@ -6,9 +6,25 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/blitter.h"
+
 namespace render {
 
 namespace {
+// Readable by the renderer's blitter where it draws (see ReadableAccess).
+TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
+  SurfacePtr converted;
+  SDL_Surface* argb = &surface;
+  if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    argb = converted.get();
+  }
+  if (!argb || SDL_MUSTLOCK(argb)) return nullptr;
+  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, ReadableAccess(renderer), argb->w, argb->h));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, argb->pixels, argb->pitch) != 0) return nullptr;
+  return texture;
+}
+
 size_t TextBytes(const auto& entry) { return static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4; }
 
 bool Blank(const std::string& text) {
@@ -36,7 +52,7 @@ TextureView TextCache::Get(SDL_Renderer* renderer, const std::string& text, bool
   entry.lastUsed = frame;
   ++made_;
   SurfacePtr surface = fonts_.Render(text, bold, pixels, wrapWidth, align, color);
-  if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+  if (surface) entry.texture = MakeTexture(renderer, *surface);
   if (entry.texture) {
     entry.width = surface->w;
     entry.height = surface->h;

@@ -165,6 +165,20 @@ TEST_F(WindowTest, PresentsAFrameThatReadsBack) {
   EXPECT_EQ(again.rgb, f.rgb);
 }
 
+// A software window's sprite pieces go to the renderer's own blitter, straight into the
+// window's surface (whose pixels may have no alpha): the frame SDL alone would draw there.
+TEST_F(WindowTest, BlitterDrawsWhatSdlDrawsIntoTheWindow) {
+  engine::DrawItem faded = SpriteItem("dot", {0.3f, 0.2f}, {3, 3});
+  faded.sprite.color = {0.6f, 1, 0.8f, 0.5f};
+  const std::vector<engine::DrawItem> items{SpriteItem("halves", {2.5f, 4.5f}, {2, 2}), SpriteItem("dot", {0, 0}, {4, 4}),
+                                            faded, TextItem("Glow", {0, -3}, {4, 1})};
+  renderer_->SetBlitThreads(0);
+  const Frame sdl = DrawAndRead(items);
+  renderer_->SetBlitThreads(3);
+  const Frame ours = DrawAndRead(items);
+  EXPECT_LE(WorstChannel(ours, sdl), 1);
+}
+
 TEST_F(WindowTest, PumpReportsPointerKeysTextAndQuit) {
   WindowEvents events;
   renderer_->Pump(events);
