@@ -52,7 +52,7 @@ TEST_F(MemoryBudgetTest, ComposedLayersMatchTheirPartsDrawnOneByOne) {
   }
 }
 
-// Stretched stand-ins go through a scratch texture that grows in quarters of the screen
+// On SDL's path, stretched stand-ins go through a scratch texture that grows in quarters of the screen
 // where the budget has room, to the piece alone where not, and not at all without room; it
 // counts beside the sprites, and goes a few frames after the last stand-in.
 TEST_F(MemoryBudgetTest, TheStandInScratchCountsInTheSpriteBudget) {
@@ -82,6 +82,7 @@ TEST_F(MemoryBudgetTest, TheStandInScratchCountsInTheSpriteBudget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    r->SetBlitThreads(0);  // SDL's path: the blitter stretches without a scratch
     r->SetCacheBudget(painted + c.room);
     DrawOn(*r, {red(2.7f)});
     r->SetWaitForPaint(false);
