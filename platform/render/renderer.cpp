@@ -45,6 +45,17 @@ constexpr size_t kTextFloor = size_t{4} << 20;
 // Rasters in flight on the workers: one screen, and at least the floor.
 constexpr size_t kInFlightScreens = 1;
 constexpr size_t kInFlightFloor = size_t{8} << 20;
+// A fresh target costs page faults (about 4 ms for a screen): the scratch target grows in
+// steps of this fraction of a side, and stays this many frames without use.
+constexpr int kScratchSteps = 4;
+constexpr int kScratchIdleFrames = 8;
+
+// side rounded up to the next step of full, at most full (and never below side).
+int ScratchSide(int side, int full) {
+  const int64_t step = std::max(1, full / kScratchSteps);
+  const int64_t up = (static_cast<int64_t>(side) + step - 1) / step * step;
+  return static_cast<int>(std::max<int64_t>(side, std::min<int64_t>(up, full)));
+}
 
 size_t Screens(size_t screens, int width, int height, size_t floor) {
   return std::max(floor, screens * 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -181,7 +192,7 @@ struct Renderer::Impl {
   std::unique_ptr<Blitter> blitter;  // upright pieces of the frame, drawn in bands; empty between frames
   bool blitting = false;             // the frame's own surface is the target and can be written
   int scratchWidth = 0, scratchHeight = 0;
-  bool scratchUsed = false;
+  int scratchIdle = 0;  // frames since the scratch target was last drawn through
 
   uint64_t frameNumber = 0;
   uint64_t removalsSeen = 0;  // the catalogue's removal count at the last sweep
@@ -213,8 +224,12 @@ struct Renderer::Impl {
     blittable = !accelerated && (info.flags & SDL_RENDERER_SOFTWARE) && LockShowsPixels(renderer.get());
     if (blittable) blitter = std::make_unique<Blitter>(std::clamp(UsableCores(), 1, kMaxBlitThreads));
     sprites = std::make_unique<SpriteCache>(log, maxSide);
-    // Composed layers live as long as the cache: both belong to this renderer.
-    sprites->ShareBudget([this] { return still.Bytes(); }, [this] { still.DropLayers(); });
+    // Composed layers and the scratch live as long as the cache: all belong to this renderer.
+    sprites->ShareBudget([this] { return still.Bytes() + ScratchBytes(); },
+                         [this] {
+                           still.DropLayers();
+                           DropScratch();
+                         });
     texts = std::make_unique<TextCache>(log);
     UpdateSize();
   }
@@ -383,18 +398,34 @@ struct Renderer::Impl {
     return true;
   }
 
-  // A scratch target of at least width x height, kept while frames keep using it.
+  // A scratch target of at least width x height, kept while frames keep using it. A zoom's
+  // pieces grow a little every frame: growing in steps makes a new target now and then.
+  // It counts in the sprite budget and is made where sprites not drawn in this frame can
+  // make room: in steps where they can, else at the size asked. Without room the piece is
+  // blended scaled as it is.
   bool Scratch(int width, int height) {
-    scratchUsed = true;
+    scratchIdle = 0;
     if (scratch && width <= scratchWidth && height <= scratchHeight) return true;
-    scratchWidth = std::max(width, scratchWidth);
-    scratchHeight = std::max(height, scratchHeight);
-    scratch.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth,
-                                    scratchHeight));
-    if (!scratch) return false;
-    SDL_SetTextureBlendMode(scratch.get(), SDL_BLENDMODE_BLEND);
-    return true;
+    const int w = std::max(width, scratchWidth), h = std::max(height, scratchHeight);
+    DropScratch();
+    for (const auto& [sw, sh] : {std::pair{ScratchSide(w, this->width), ScratchSide(h, this->height)}, std::pair{w, h}}) {
+      if (!sprites->MakeRoom(Pixels(PixelRect{0, 0, sw, sh}) * 4, frameNumber)) continue;
+      scratch.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh));
+      if (!scratch) return false;
+      scratchWidth = sw;
+      scratchHeight = sh;
+      SDL_SetTextureBlendMode(scratch.get(), SDL_BLENDMODE_BLEND);
+      return true;
+    }
+    return false;
   }
+
+  void DropScratch() {
+    scratch.reset();
+    scratchWidth = scratchHeight = 0;
+  }
+
+  size_t ScratchBytes() const { return Pixels(PixelRect{0, 0, scratchWidth, scratchHeight}) * 4; }
 
   // SDL's software renderer scales a copy that leaves the target through a temporary
   // surface of the whole scaled size; clip to the game area first, at source pixel edges
@@ -636,10 +667,7 @@ struct Renderer::Impl {
     Present();
     blitting = false;
     drawn = true;
-    if (!std::exchange(scratchUsed, false)) {
-      scratch.reset();
-      scratchWidth = scratchHeight = 0;
-    }
+    if (scratch && ++scratchIdle > kScratchIdleFrames) DropScratch();
     sprites->EndFrame(frameNumber);
     texts->EndFrame(frameNumber);
   }
@@ -1302,6 +1330,7 @@ uint64_t Renderer::SpriteMisses() const { return impl_->sprites->Misses(); }
 size_t Renderer::SpriteBytes() const { return impl_->sprites->Bytes(); }
 size_t Renderer::StillLayerBytes() const { return impl_->still.Bytes(); }
 size_t Renderer::TextBytes() const { return impl_->texts->Bytes(); }
+size_t Renderer::ScratchBytes() const { return impl_->ScratchBytes(); }
 
 void Renderer::ClearCache() {
   impl_->sprites->Clear();

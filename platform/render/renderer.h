@@ -164,15 +164,17 @@ class Renderer {
   size_t SpriteBytes() const;
   size_t StillLayerBytes() const;
   size_t TextBytes() const;
+  // The scratch texture stretched stand-ins are drawn through; it counts in the sprite budget.
+  size_t ScratchBytes() const;
 
   // Drops every cached sprite and text texture (e.g. after a sprite was redefined).
   void ClearCache();
-  // Hard cap for cached sprite textures and composed layers together, in bytes (default:
-  // ten screens of the target, at least 32 MiB). Room for a new texture is made from the
-  // least recently used; a layer is composed only where sprites not drawn in this frame
-  // can make room for it, and layers go when this frame's sprites need their room. A
-  // sprite larger than the whole budget is refused with a log line and draws nothing.
-  // Texts have a budget of their own: one screen, at least 4 MiB.
+  // Hard cap for cached sprite textures, composed layers and the scratch texture together,
+  // in bytes (default: ten screens of the target, at least 32 MiB). Room for a new texture
+  // is made from the least recently used; a layer is composed only where sprites not drawn
+  // in this frame can make room for it, and layers go when this frame's sprites need their
+  // room. A sprite larger than the whole budget is refused with a log line and draws
+  // nothing. Texts have a budget of their own: one screen, at least 4 MiB.
   void SetCacheBudget(size_t bytes);
 
   // Target size in pixels (the window's drawable size, which is larger on high-DPI).

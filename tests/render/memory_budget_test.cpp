@@ -52,6 +52,52 @@ TEST_F(MemoryBudgetTest, ComposedLayersMatchTheirPartsDrawnOneByOne) {
   }
 }
 
+// On SDL's path, stretched stand-ins go through a scratch texture that grows in quarters of the screen
+// where the budget has room, to the piece alone where not, and not at all without room; it
+// counts beside the sprites, and goes a few frames after the last stand-in.
+TEST_F(MemoryBudgetTest, TheStandInScratchCountsInTheSpriteBudget) {
+  const auto red = [](float side) {
+    DrawItem item = SpriteItem("red", {0, 0}, {side, side});
+    item.sprite.color.a = 0.8f;  // blended, so stretched through the scratch
+    return item;
+  };
+  constexpr size_t kPiece = 576 * 576 * 4;   // 3 x 3 units
+  constexpr size_t kStepped = 810 * 960 * 4;  // three quarters of the width, half the height
+  size_t painted = 0;
+  {
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    DrawOn(*r, {red(2.7f)});
+    painted = r->SpriteBytes();
+  }
+  struct Case {
+    const char* name;
+    size_t room;     // beside the painted stand-in
+    size_t scratch;  // the scratch texture made
+  };
+  const Case cases[] = {
+      {"room for the steps", kStepped, kStepped},
+      {"one byte short", kStepped - 1, kPiece},
+      {"no room for the piece", kPiece - 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Renderer::CreateOffscreen(1080, 1920, log_);
+    r->SetBlitThreads(0);  // SDL's path: the blitter stretches without a scratch
+    r->SetCacheBudget(painted + c.room);
+    DrawOn(*r, {red(2.7f)});
+    r->SetWaitForPaint(false);
+    DrawOn(*r, {red(3)});
+    EXPECT_EQ(r->ScratchBytes(), c.scratch);
+    // The asked size lands beside the scratch, then is drawn as it is.
+    r->SetWaitForPaint(true);
+    for (int i = 0; i < 10; ++i) {
+      DrawOn(*r, {red(3)});
+      EXPECT_LE(r->SpriteBytes() + r->ScratchBytes(), painted + c.room) << "frame " << i;
+    }
+    EXPECT_EQ(r->ScratchBytes(), 0u);
+  }
+}
+
 TEST_F(MemoryBudgetTest, LayersCountInTheSpriteBudgetAndTakeOnlyRoomNotInUse) {
   const size_t parts = PartBytes();
   struct Case {

@@ -127,6 +127,27 @@ INSTANTIATE_TEST_SUITE_P(Render, SpriteCaseTest, ::testing::ValuesIn(SpriteCases
                            return n;
                          });
 
+// On SDL's path the scratch texture outlives the piece it was made for: a smaller stand-in
+// drawn through it next shows its own pixels only, as on a renderer that never drew the
+// larger one.
+TEST_F(RenderTest, AStandInThroughAKeptScratchShowsOnlyItsOwnPixels) {
+  const auto red = [](float side) { return With(SpriteItem("red", {0, 0}, {side, side}), [](auto& s) { s.color.a = 0.8f; }); };
+  const std::vector<DrawItem> painted{red(2.7f), SpriteItem("dot", {1, 2}, {0.9f, 0.9f})};
+  const std::vector<DrawItem> small{SpriteItem("dot", {1, 2}, {1, 1})};
+  renderer_->SetBlitThreads(0);  // SDL's path: the blitter stretches without a scratch
+  Draw(painted);
+  renderer_->SetWaitForPaint(false);
+  Draw({red(3)});
+  const Frame kept = Draw(small);
+  auto fresh = Renderer::CreateOffscreen(1080, 1920, log_);
+  ASSERT_NE(fresh, nullptr);
+  fresh->SetBlitThreads(0);
+  DrawOn(*fresh, painted);
+  fresh->SetWaitForPaint(false);
+  EXPECT_EQ(WorstChannel(kept, DrawOn(*fresh, small)), 0);
+  EXPECT_EQ(Errors(), 0u);
+}
+
 struct FillCase {
   std::string name;
   FillMethod method;
