@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,8 +27,7 @@ using FirstFrame = std::tuple<std::string, uint64_t, uint64_t, uint64_t, uint64_
 // a window, frames do not wait for paint, and a held frame lasts until the workers are done.
 class FirstFrames {
  public:
-  explicit FirstFrames(const std::string& startScene, bool asWindow = false) {
-    std::filesystem::remove_all(dir_);
+  explicit FirstFrames(const std::string& startScene, bool asWindow = false) : dir_(MakeDataDir()) {
     log_.SetStderr(false);
     renderer_ = render::Renderer::CreateOffscreen(540, 960, log_);
     renderer_->SetWaitForPaint(!asWindow);
@@ -67,7 +68,14 @@ class FirstFrames {
     });
   }
 
-  const std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "glowup-prepare-test";
+  // A folder of its own: ctest runs these tests side by side.
+  static std::filesystem::path MakeDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glowup-prepare-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder in " + pattern);
+    return pattern;
+  }
+
+  const std::filesystem::path dir_;
   engine::Log log_;
   std::unique_ptr<render::Renderer> renderer_;
   app::RunOptions options_;
